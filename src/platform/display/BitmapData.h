@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Image.h"
+
+#include <functional>
+#include <memory>
+
+namespace zd {
+
+class DisplayObject;
+
+/// A renderer's own copy of a BitmapData's pixels.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+/// A picture of a fixed size, shared by every Bitmap that shows it. It may put off painting until it is first shown.
+class BitmapData {
+public:
+    /// Gives an Image of the promised size, the same one every time.
+    using Painter = std::function<Image()>;
+
+    explicit BitmapData(Image image);
+    BitmapData(int width, int height, Painter painter);
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+    ~BitmapData();
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    PixelRect rect() const { return {0, 0, _width, _height}; }
+
+    /// Whether showing it now would cost no painting.
+    bool isPainted() const { return !_painter || _image || _texture; }
+    const Image& image() const;
+
+    /// Paints an object and its children over the picture. The object's own position, scale and alpha play no part.
+    void draw(const DisplayObject& source, const Matrix& transform = {});
+
+    /// For the renderer. Once it has a texture, pixels that could be painted again are not kept as well.
+    Texture* texture() const { return _texture.get(); }
+    void setTexture(std::unique_ptr<Texture> texture) const;
+
+    /// The size of all the pictures that have been painted and are alive.
+    static size_t liveBytes();
+
+private:
+    void account() const;
+
+    int _width;
+    int _height;
+    Painter _painter;
+    mutable std::optional<Image> _image;
+    mutable std::unique_ptr<Texture> _texture;
+    mutable size_t _countedBytes = 0;
+};
+
+using BitmapDataPtr = std::shared_ptr<const BitmapData>;
+
+} // namespace zd

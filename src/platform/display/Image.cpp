@@ -1,0 +1,101 @@
+#include "platform/display/Image.h"
+
+#include "platform/core/Numbers.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace zd {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using Stream = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
+
+Stream streamOf(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+std::optional<Image> imageOf(SDL_Surface* loaded) {
+    Surface surface(loaded, SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return std::nullopt;
+
+    Image image(surface->w, surface->h);
+    Pixel* out = image.data();
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        out = std::transform(row, row + surface->w, out, [](Pixel straight) {
+            return straight.a == 255 ? straight : Pixel{straight.r, straight.g, straight.b, 255}.faded(straight.a);
+        });
+    }
+    return image;
+}
+
+uint32_t bigEndianAt(std::string_view bytes, size_t offset, size_t length) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, length)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+/// The longer side that a file's header declares, read before any memory is spent on the picture.
+std::optional<uint32_t> declaredSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return std::max(bigEndianAt(bytes, 16, 4), bigEndianAt(bytes, 20, 4));
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF'; at += 2 + bigEndianAt(bytes, at + 2, 2)) {
+        const uint32_t marker = bigEndianAt(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
+        const bool isTableOrNote =
+            marker == 0xC4 || marker == 0xDB || marker == 0xDD || (marker >= 0xE0 && marker < 0xFF);
+        if (startsFrame) return std::max(bigEndianAt(bytes, at + 5, 2), bigEndianAt(bytes, at + 7, 2));
+        if (!isTableOrNote) break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Pixel Pixel::fromRgb(uint32_t rgb, double alpha) {
+    return Pixel{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}.faded(
+        std::clamp(roundToInt(alpha * 255), 0, 255));
+}
+
+Image::Image(int width, int height, Pixel fill)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
+    const auto side = declaredSide(bytes);
+    if (!side || *side > static_cast<uint32_t>(maxSide)) return std::nullopt;
+    const Stream stream = streamOf(bytes);
+    return imageOf(bytes.front() == '\xFF' ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+}
+
+std::optional<Image> Image::fromSvg(std::string_view svg, int width, int height) {
+    const Stream stream = streamOf(svg);
+    return stream ? imageOf(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
+}
+
+bool Image::savePng(const std::string& path) const {
+    std::vector<Pixel> pixels = straightPixels();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32,
+                                                             _width * static_cast<int>(sizeof(Pixel)),
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::vector<Pixel> Image::straightPixels() const {
+    std::vector<Pixel> pixels = _pixels;
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<uint8_t>(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
+    }
+    return pixels;
+}
+
+} // namespace zd

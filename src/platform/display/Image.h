@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zd {
+
+/// A colour whose channels are already multiplied by its alpha, so that smoothing never darkens an edge.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    /// From 0xRRGGBB and an alpha of 0 to 1.
+    static Pixel fromRgb(uint32_t rgb, double alpha = 1);
+    /// From 0xAARRGGBB.
+    static Pixel fromArgb(uint32_t argb) { return fromRgb(argb, (argb >> 24) / 255.0); }
+
+    /// This colour at `opacity` / 255 of its strength.
+    Pixel faded(unsigned opacity) const {
+        const auto fade = [opacity](unsigned channel) { return static_cast<uint8_t>((channel * opacity + 127) / 255); };
+        return {fade(r), fade(g), fade(b), fade(a)};
+    }
+
+    /// This colour laid over another.
+    Pixel over(Pixel below) const {
+        below = below.faded(255 - a);
+        return {uint8_t(r + below.r), uint8_t(g + below.g), uint8_t(b + below.b), uint8_t(a + below.a)};
+    }
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, row by row.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    /// Reads a PNG or JPEG file. None when it is neither, or says that a side is longer than `maxSide`.
+    static std::optional<Image> decode(std::string_view bytes, int maxSide);
+    /// Draws an SVG document, scaled to fit that size. None when it cannot be read.
+    static std::optional<Image> fromSvg(std::string_view svg, int width, int height);
+    /// False when the file could not be written.
+    bool savePng(const std::string& path) const;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    size_t byteCount() const { return _pixels.size() * sizeof(Pixel); }
+
+    Pixel& at(int x, int y) { return _pixels[static_cast<size_t>(y) * _width + x]; }
+    Pixel at(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
+    Pixel* data() { return _pixels.data(); }
+    const Pixel* data() const { return _pixels.data(); }
+
+    /// A copy with the alpha divided out again, for files and renderers that want it so.
+    std::vector<Pixel> straightPixels() const;
+
+    bool operator==(const Image&) const = default;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace zd

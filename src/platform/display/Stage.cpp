@@ -1,0 +1,131 @@
+#include "platform/display/Stage.h"
+
+#include "platform/core/Console.h"
+#include "platform/time/Clock.h"
+
+namespace zd {
+
+Stage::Stage() {
+    Clock::getInstance().addEventListener(Clock::EXIT_FRAME, this, &Stage::refreshHover);
+}
+
+void Stage::setSize(int width, int height) {
+    _width = width;
+    _height = height;
+    requestRedraw();
+}
+
+void Stage::turnTo(Orientation orientation) {
+    runTurn([&] {
+        if (dispatchEvent(OrientationEvent(orientation))) _orientation = orientation;
+    });
+}
+
+Cursor Stage::cursor() const {
+    if (_forcedCursor) return *_forcedCursor;
+    if (_hovered && _hovered->acceptsTyping()) return Cursor::IBeam;
+    for (const InteractiveObject* object = _hovered.get(); object; object = object->parent())
+        if (object->buttonMode()) return Cursor::Hand;
+    return Cursor::Arrow;
+}
+
+InteractiveObject* Stage::focus() const {
+    return contains(_focus.get()) ? _focus.get() : nullptr;
+}
+
+void Stage::setFocus(InteractiveObject* object) {
+    if (object == _focus.get()) return;
+    const Turn turn;
+    if (const auto previous = std::exchange(_focus, object))
+        previous->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_OUT));
+    if (object && object == _focus.get()) object->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_IN));
+}
+
+InteractiveObject* Stage::targetUnderPointer() {
+    const InteractiveObject* target = hitContent(_pointer).target;
+    return target ? const_cast<InteractiveObject*>(target) : this;
+}
+
+void Stage::raise(const Weak<InteractiveObject>& target, std::string_view touchType, std::string_view mouseType) {
+    const auto raiseOne = [&](std::string_view type) {
+        // A drag must hear of its release even if an earlier handler has taken the target off the stage.
+        const bool endsPress = type == PointerEvent::MOUSE_UP || type == PointerEvent::TOUCH_END;
+        InteractiveObject* receiver = endsPress && !contains(target.get()) ? this : target.get();
+        if (receiver) runTurn([&] { receiver->dispatchEvent(PointerEvent(type, _pointer)); });
+    };
+    if (_touchInput) raiseOne(touchType);
+    raiseOne(mouseType);
+}
+
+void Stage::hover(InteractiveObject* target) {
+    _hoverIsStale = false;
+    if (target == _hovered.get()) return;
+    raise(std::exchange(_hovered, target), PointerEvent::TOUCH_OUT, PointerEvent::MOUSE_OUT);
+    raise(_hovered, PointerEvent::TOUCH_OVER, PointerEvent::MOUSE_OVER);
+}
+
+void Stage::refreshHover() {
+    // Things come, go and move under a pointer that is at rest.
+    if (_hoverIsStale && _pointerPresent) hover(targetUnderPointer());
+}
+
+void Stage::pointerMove(Point point) {
+    if (_touchInput && !_pointerIsDown) return;
+    _pointer = point;
+    _pointerPresent = true;
+    hover(targetUnderPointer());
+    raise(targetUnderPointer(), PointerEvent::TOUCH_MOVE, PointerEvent::MOUSE_MOVE);
+}
+
+void Stage::pointerDown(Point point) {
+    // A release that the host never saw must not leave a drag open.
+    if (_pointerIsDown) {
+        _pressed = {};
+        pointerUp(_pointer);
+    }
+    _pointer = point;
+    _pointerPresent = _pointerIsDown = true;
+    hover(targetUnderPointer());
+    _pressed = targetUnderPointer();
+    runTurn([&] { setFocus(_pressed->acceptsTyping() ? _pressed.get() : nullptr); });
+    raise(_pressed, PointerEvent::TOUCH_BEGIN, PointerEvent::MOUSE_DOWN);
+}
+
+void Stage::pointerUp(Point point) {
+    if (point != _pointer) pointerMove(point);
+    if (!std::exchange(_pointerIsDown, false)) return;
+    const Weak<InteractiveObject> target = targetUnderPointer();
+    raise(target, PointerEvent::TOUCH_END, PointerEvent::MOUSE_UP);
+    if (std::exchange(_pressed, {}).get() == target.get() && contains(target.get()))
+        raise(target, PointerEvent::TOUCH_TAP, PointerEvent::CLICK);
+    if (_touchInput) pointerLeave();
+}
+
+void Stage::pointerLeave() {
+    _pointerPresent = false;
+    hover(nullptr);
+}
+
+void Stage::raiseOnFocus(Event&& event) {
+    runTurn([&] { (focus() ? focus() : this)->dispatchEvent(event); });
+}
+
+void Stage::keyDown(uint32_t keyCode, char32_t charCode) {
+    raiseOnFocus(KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, charCode));
+}
+
+void Stage::keyUp(uint32_t keyCode, char32_t charCode) {
+    raiseOnFocus(KeyboardEvent(KeyboardEvent::KEY_UP, keyCode, charCode));
+}
+
+void Stage::textInput(std::string_view text) {
+    raiseOnFocus(TextEvent(text));
+}
+
+void Stage::render(Canvas& canvas) {
+    _needsRedraw = false;
+    canvas.setClip(std::nullopt);
+    runTurn([&] { drawContent(canvas, {}, 1); });
+}
+
+} // namespace zd

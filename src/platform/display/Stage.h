@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/Singleton.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Sprite.h"
+
+namespace zd {
+
+enum class Cursor { Arrow, Hand, IBeam };
+
+/// The root of the display tree, in real pixels from the top left corner. It turns the host's input into events on
+/// the objects under the pointer or with the focus, and knows whether anything has changed since it was last drawn.
+class Stage : public Sprite, public Singleton<Stage> {
+public:
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
+    Orientation orientation() const { return _orientation; }
+
+    /// Where the pointer is, or last was.
+    Point pointer() const { return _pointer; }
+    Cursor cursor() const;
+    /// Fixes the pointer's shape whatever lies under it; none lets the stage choose again.
+    void forceCursor(std::optional<Cursor> cursor) { _forcedCursor = cursor; }
+
+    /// Null when nothing on the stage has the focus.
+    InteractiveObject* focus() const;
+    void setFocus(InteractiveObject* object);
+
+    void requestRedraw() { _needsRedraw = _hoverIsStale = true; }
+
+    // What follows is for the host. Each event that input raises runs in a turn of its own.
+
+    void setSize(int width, int height);
+    /// With touch input there are touch events too, and nothing is hovered over between presses.
+    void setTouchInput(bool touch) { _touchInput = touch; }
+    void turnTo(Orientation orientation);
+
+    void pointerMove(Point point);
+    void pointerDown(Point point);
+    void pointerUp(Point point);
+    /// The mouse has left the window.
+    void pointerLeave();
+
+    void keyDown(uint32_t keyCode, char32_t charCode = 0);
+    void keyUp(uint32_t keyCode, char32_t charCode = 0);
+    void textInput(std::string_view text);
+
+    bool needsRedraw() const { return _needsRedraw; }
+    void render(Canvas& canvas);
+
+private:
+    friend Singleton;
+    Stage();
+
+    InteractiveObject* targetUnderPointer();
+    void hover(InteractiveObject* target);
+    void refreshHover();
+    void raise(const Weak<InteractiveObject>& target, std::string_view touchType, std::string_view mouseType);
+    void raiseOnFocus(Event&& event);
+
+    int _width = 1024;
+    int _height = 768;
+    Orientation _orientation = Orientation::Default;
+    bool _touchInput = false;
+    bool _needsRedraw = true;
+    bool _hoverIsStale = false;
+    Point _pointer;
+    std::optional<Cursor> _forcedCursor;
+    Weak<InteractiveObject> _focus;
+    Weak<InteractiveObject> _hovered;
+    Weak<InteractiveObject> _pressed;
+    bool _pointerPresent = false;
+    bool _pointerIsDown = false;
+};
+
+} // namespace zd

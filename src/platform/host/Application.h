@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/Singleton.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace zd {
+
+/// What the host knows about the device and the installed app.
+struct DeviceFacts {
+    /// The operating system with its release, and on phones and tablets the model: "iPhone OS 17.1 iPad13,1".
+    std::string os = "Linux";
+    /// The runtime's platform tag and version, such as "LNX 1,0,0,0"; "AND …" on Android and "IOS …" on iOS.
+    std::string runtimeVersion = "LNX 1,0,0,0";
+    std::string manufacturer = "Linux";
+    std::string brand;
+    std::string model;
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    bool networkConnected = true;
+    bool connectedByWifi = true;
+    std::string appVersion = "1.0.0";
+    /// Where the app may keep files that it can fetch again.
+    std::string cacheFolder;
+};
+
+/// The app was started, or called on again, with these arguments.
+class InvokeEvent : public Event {
+public:
+    static constexpr std::string_view INVOKE = "invoke";
+    static constexpr std::string_view BROWSER_INVOKE = "browserInvoke";
+
+    InvokeEvent(std::string_view type, std::vector<std::string> arguments)
+        : Event(type), arguments(std::move(arguments)) {}
+
+    std::vector<std::string> arguments;
+};
+
+/// The running app as its host sees it. Besides its own events it raises InvokeEvent, and a KeyboardEvent for Back.
+class Application : public EventDispatcher, public Singleton<Application> {
+public:
+    static constexpr std::string_view ACTIVATE = "activate";
+    static constexpr std::string_view DEACTIVATE = "deactivate";
+    static constexpr std::string_view EXITING = "exiting";
+
+    /// The host fills these in before the app starts.
+    DeviceFacts device;
+
+    /// Hands an address, as data, to the system's browser or to the app that has its scheme.
+    void openAddress(const std::string& address) const;
+
+    /// Raises EXITING, once, and has the host stop.
+    void exit();
+
+    // What follows is for the host. Each event runs in a turn of its own.
+
+    bool hasExited() const { return _exited; }
+    void setAddressOpener(std::function<void(const std::string&)> opener) { _opener = std::move(opener); }
+    void activate() { raise(Event(ACTIVATE)); }
+    void deactivate() { raise(Event(DEACTIVATE)); }
+    void invoke(std::vector<std::string> arguments) { raise(InvokeEvent(InvokeEvent::INVOKE, std::move(arguments))); }
+    /// Leaves the app unless a listener prevents it.
+    void pressBack();
+
+private:
+    friend Singleton;
+    Application() = default;
+
+    bool raise(Event&& event);
+
+    std::function<void(const std::string&)> _opener;
+    bool _exited = false;
+};
+
+} // namespace zd

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+#include "platform/time/Clock.h"
+
+#include <gmock/gmock.h>
+
+namespace zd {
+
+/// A test in a process as good as new: every singleton is reset after it, time is virtual, and the console is kept.
+class PlatformTest : public testing::Test, public Object {
+protected:
+    PlatformTest();
+    /// Fails the test if a handler threw and the test did not take the error.
+    ~PlatformTest() override;
+
+    static Stage& stage() { return Stage::getInstance(); }
+
+    static void runFrames(int count);
+    static void runFor(Seconds time);
+    static void click(Point point);
+    static void click(const DisplayObject& object) { click(object.globalBounds().centre()); }
+
+    /// The stage as drawn without a renderer.
+    static Image picture();
+
+    /// Everything written to the console, a line feed after each line.
+    std::string console;
+    /// The messages of exceptions that no handler caught.
+    std::vector<std::string> uncaught;
+};
+
+} // namespace zd
