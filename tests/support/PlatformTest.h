@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
 

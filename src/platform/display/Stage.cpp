@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include "platform/core/Console.h"
+#include "platform/display/Canvas.h"
 #include "platform/time/Clock.h"
 
 namespace zd {
