@@ -1,0 +1,133 @@
+#include "server/Server.h"
+#include "tools/server/ServerTest.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace zd {
+
+using ServerServices = ServerTest;
+
+TEST_F(ServerServices, VersionsAreComparedNumberByNumber) {
+    const auto judge = [&](const char* version) {
+        const Json body = {{"osType", "Android"}, {"version", version}};
+        return fetch(_server.url(), "POST", "/api/app_version/validate", body.dump()).json().at("code");
+    };
+    EXPECT_EQ(judge("0.1"), "OK");
+
+    _server.options().minimumVersion = "1.9.0";
+    _server.options().latestVersion = "1.10";
+    _server.start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.8.12", "FORCE_UPGRADE"}, {"1.9", "REQUEST_UPGRADE"}, {"1.10.0", "OK"}, {"2", "OK"}};
+    for (const auto& [version, code] : cases) EXPECT_EQ(judge(version), code) << version;
+}
+
+TEST_F(ServerServices, BadInputGetsAClientError) {
+    const std::string nested = R"({"osType":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"/oauth/token", "", 400},
+        {"/oauth/token", "{", 400},
+        {"/oauth/token", "[]", 400},
+        {"/oauth/token", R"({"grant_type":"other"})", 400},
+        {"/oauth/token", R"({"grant_type":"password","username":1,"password":"x"})", 422},
+        {"/api/app_version/validate", R"({"osType":"Linux","version":"1"})", 422},
+        {"/api/app_version/validate", R"({"osType":"iOS","version":"1..2"})", 422},
+        {"/api/app_version/validate", nested, 422},
+        {"/api/games/practice", R"({"practice":1,"count":1})", 422},
+        {"/api/games/practice", std::string((1 << 20) + 1, ' '), 413},
+        {"/api/games/99999999999999999999/activate", Json{{"auth_token", _mia.token}}.dump(), 404},
+        {"/api/nothing", "{}", 404},
+    };
+    for (const auto& [path, body, status] : cases)
+        EXPECT_EQ(fetch(_server.url(), "POST", path, body).status, status) << path << ' ' << body.substr(0, 60);
+    EXPECT_EQ(fetch(_server.url(), "POST", "/api/games", "{}", "text/plain").status, 415);
+}
+
+TEST_F(ServerServices, ANoticeNeedsTheProjectsKey) {
+    const std::string notice = R"({"errors":[{"type":"Error","message":"Oops","backtrace":[]}]})";
+    const auto post = [&](const std::string& project, const std::string& key) {
+        return fetch(_server.url(), "POST", "/api/v3/projects/" + project + "/notices?key=" + key, notice).status;
+    };
+    const server::Options& options = _server.options();
+    EXPECT_EQ(post(options.errorProjectId, "other"), 401);
+    EXPECT_EQ(post("1", options.errorApiKey), 401);
+    EXPECT_EQ(post(options.errorProjectId, options.errorApiKey), 201);
+    EXPECT_EQ(_server.notices(), std::vector{notice});
+}
+
+TEST_F(ServerServices, ServesTheSiteAndNothingOutsideIt) {
+    const std::string site = _server.options().dataFolder + "/site";
+    std::filesystem::create_directory(site);
+    std::ofstream(site + "/index.html") << "page";
+    std::ofstream(site + "/game.wasm") << "code";
+    _server.options().siteFolder = site;
+    _server.start();
+
+    EXPECT_EQ(fetch(_server.url(), "GET", "/?localTesting=true").body, "page");
+    EXPECT_EQ(fetch(_server.url(), "GET", "/game.wasm").type, "application/wasm");
+    for (const char* path : {"/../server.sqlite", "/%2e%2e/server.sqlite", "/..%2fserver.sqlite"})
+        EXPECT_EQ(fetch(_server.url(), "GET", path).status, 404) << path;
+    EXPECT_EQ(fetch(_server.url(), "GET", "/support2/global/1point7/test.txt?timestamp=1").status, 200);
+}
+
+TEST_F(ServerServices, RefusesToStartOnATakenPortOrUnsoundConstants) {
+    server::Options options = _server.options();
+    EXPECT_THROW(server::Server{options}, std::runtime_error);
+    options.port = 0;
+    for (const char* integrity : {"", "1,2,3,4", "1,2,3,4,5,6", "1,2,3,4,x"}) {
+        options.integrity = integrity;
+        EXPECT_THROW(server::Server{options}, std::invalid_argument) << integrity;
+    }
+}
+
+class ServerProgram : public ServerTest {
+protected:
+    /// Runs the program on the fixture's data. The first line of its output is its process id.
+    FILE* launch(const std::string& arguments) {
+        const std::string command = "echo $$; export ZENDRILL_INTEGRITY=1,2,3,4,5; exec '" SERVER_PROGRAM "' --data '" +
+                                    _server.options().dataFolder + "' " + arguments;
+        return popen(command.c_str(), "r");
+    }
+
+    static std::string readLine(FILE* output) {
+        std::string line;
+        for (int c = fgetc(output); c != EOF && c != '\n'; c = fgetc(output)) line += static_cast<char>(c);
+        return line;
+    }
+
+    /// What it printed, or nothing if it failed.
+    std::optional<std::string> addUser(const std::string& arguments) {
+        FILE* output = launch("add-user " + arguments);
+        readLine(output);
+        const std::string printed = readLine(output);
+        return pclose(output) == 0 ? std::optional(printed) : std::nullopt;
+    }
+};
+
+TEST_F(ServerProgram, AddsAUserWhileAServerRuns) {
+    const std::string password = addUser("zara").value();
+    EXPECT_THAT(password, testing::MatchesRegex("[a-z2-9]{8,20}"));
+    EXPECT_EQ(grant("zara", password).status, 200);
+
+    EXPECT_EQ(addUser("zara --password-stdin <<END\nchosen\nEND"), "");
+    for (const char* untypable :
+         {"zara --password-stdin <<END\ntwo words\nEND", "zara --password-stdin </dev/null", "twenty-one-characters"})
+        EXPECT_EQ(addUser(untypable), std::nullopt) << untypable;
+    EXPECT_EQ(grant("zara", password).status, 401);
+    EXPECT_EQ(grant("zara", "chosen").status, 200);
+}
+
+TEST_F(ServerProgram, PrintsItsAddressAndStopsCleanly) {
+    _server.stop();
+    FILE* output = launch("--round 2 --port " + std::to_string(_server.port()));
+    const int process = std::stoi(readLine(output));
+    EXPECT_EQ(readLine(output), "Listening on " + _server.url());
+    EXPECT_THAT(call(_mia, "GET", "/tokens/setup").body, testing::HasSubstr(R"("currentRoundNumber":2)"));
+    kill(process, SIGTERM);
+    EXPECT_EQ(pclose(output), 0);
+}
+
+} // namespace zd

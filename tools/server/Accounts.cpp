@@ -1,0 +1,65 @@
+#include "server/Accounts.h"
+
+#include "server/Refusal.h"
+#include "server/Secrets.h"
+
+#include <algorithm>
+
+namespace zd::server {
+
+namespace {
+
+/// The app's sign-in fields hold no more, and drop white space.
+constexpr std::ptrdiff_t MAX_CHARACTERS = 20;
+
+bool canBeTyped(const std::string& text) {
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
+    const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
+    return !text.empty() && std::count_if(text.begin(), text.end(), startsCharacter) <= MAX_CHARACTERS &&
+           std::none_of(text.begin(), text.end(), isBlank);
+}
+
+} // namespace
+
+Id Accounts::put(const std::string& name, const std::string& password, const std::string& school, HashCost cost) {
+    if (!canBeTyped(name) || !canBeTyped(password))
+        throw Refusal(UNPROCESSABLE, "A name or password has 1 to 20 characters and no white space");
+    const auto student = _database.first(R"(
+        INSERT INTO students (name, password_hash, school) VALUES (?1, ?2, ?3)
+        ON CONFLICT (name) DO UPDATE SET password_hash = ?2, school = iif(?3 = '', school, ?3)
+        RETURNING id)",
+                                         {name, hashPassword(password, cost), school});
+    _database.query("DELETE FROM tokens WHERE student = ?", {student->number(0)});
+    return student->number(0);
+}
+
+std::optional<Student> Accounts::find(const std::string& name) const {
+    const auto row = _database.first("SELECT id, name, school FROM students WHERE name = ?", {name});
+    if (!row) return std::nullopt;
+    return Student{row->number(0), row->text(1), row->text(2)};
+}
+
+std::string Accounts::signIn(const std::string& name, const std::string& password, std::chrono::seconds lifetime) {
+    const auto student = _database.first("SELECT id, password_hash FROM students WHERE name = ?", {name});
+    if (!student || !passwordMatches(password, student->text(1))) throw Refusal(UNAUTHORIZED, "Wrong name or password");
+
+    std::string token = generateToken();
+    _database.query("DELETE FROM tokens WHERE expires <= unixepoch()");
+    _database.query("INSERT INTO tokens VALUES (?, ?, unixepoch() + ?)",
+                    {hashToken(token), student->number(0), lifetime.count()});
+    return token;
+}
+
+void Accounts::signOut(const std::string& token) {
+    ownerOf(token);
+    _database.query("DELETE FROM tokens WHERE hash = ?", {hashToken(token)});
+}
+
+Id Accounts::ownerOf(const std::string& token) const {
+    const auto row =
+        _database.first("SELECT student FROM tokens WHERE hash = ? AND expires > unixepoch()", {hashToken(token)});
+    if (!row) throw Refusal(UNAUTHORIZED, "Not signed in");
+    return row->number(0);
+}
+
+} // namespace zd::server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "server/Database.h"
+#include "server/Options.h"
+
+namespace zd::server {
+
+struct Student {
+    Id id;
+    std::string name;
+    /// Empty for a student without a class.
+    std::string school;
+};
+
+/// The students and their tokens. Passwords and tokens are kept only as hashes; names are the same in any case.
+class Accounts {
+public:
+    explicit Accounts(Database& database) : _database(database) {}
+
+    /// Makes the student, or resets the password and ends their tokens. An empty school leaves theirs as it is.
+    Id put(const std::string& name, const std::string& password, const std::string& school, HashCost cost);
+    std::optional<Student> find(const std::string& name) const;
+
+    /// A new token for the student with this name and password.
+    std::string signIn(const std::string& name, const std::string& password, std::chrono::seconds lifetime);
+    /// Ends this token only, so that the student stays signed in elsewhere.
+    void signOut(const std::string& token);
+    /// Refuses a token that is unknown or has expired.
+    Id ownerOf(const std::string& token) const;
+
+private:
+    Database& _database;
+};
+
+} // namespace zd::server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace zd::server {
+
+/// How much work a password's hash takes. `Minimal` is for throw-away accounts only.
+enum class HashCost { Standard, Minimal };
+
+/// Everything that can be chosen about a server. An empty text switches its feature off.
+struct Options {
+    std::string dataFolder;
+    /// 0 picks a free port.
+    int port = 0;
+    /// "multiplier,constant,mask,factor,addend", as the app has them.
+    std::string integrity;
+    /// Older apps are forced to upgrade.
+    std::string minimumVersion;
+    /// Older apps are asked to upgrade.
+    std::string latestVersion;
+    /// The student, made if need be, whose games the web page plays without a token.
+    std::string anonymousStudent;
+    /// Static files, served from "/".
+    std::string siteFolder;
+    /// The one project whose error notices are taken.
+    std::string errorProjectId;
+    std::string errorApiKey;
+    /// The competition's round, 0 to 3, which chooses the game's scenery.
+    int round = 0;
+    /// The app reuses a token for 118 minutes.
+    std::chrono::seconds tokenLifetime = std::chrono::hours(2);
+    HashCost hashCost = HashCost::Standard;
+};
+
+} // namespace zd::server

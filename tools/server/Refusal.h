@@ -1,0 +1,29 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zd::server {
+
+/// The HTTP statuses that the server answers with.
+enum Status {
+    OK = 200,
+    CREATED = 201,
+    BAD_REQUEST = 400,
+    UNAUTHORIZED = 401,
+    FORBIDDEN = 403,
+    NOT_FOUND = 404,
+    CONFLICT = 409,
+    UNSUPPORTED_MEDIA_TYPE = 415,
+    UNPROCESSABLE = 422,
+    SERVER_ERROR = 500,
+};
+
+/// Says why the caller's wish cannot be met. Its text is shown to the caller, so it holds no secret.
+struct Refusal : std::runtime_error {
+    Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+
+    Status status;
+};
+
+} // namespace zd::server
