@@ -18,10 +18,13 @@ PlatformTest::~PlatformTest() {
 }
 
 void PlatformTest::runFrames(int count) {
+    constexpr Seconds PATIENCE{2};
     Clock& clock = Clock::getInstance();
+    _network->settle(PATIENCE);
     for (int frame = 0; frame < count; ++frame) {
         clock.advanceTo(clock.now() + Clock::FRAME_LENGTH);
         clock.runFrame();
+        _network->settle(PATIENCE);
     }
 }
 

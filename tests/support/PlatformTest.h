@@ -2,6 +2,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/host/native/CurlBackend.h"
 #include "platform/time/Clock.h"
 
 #include <gmock/gmock.h>
@@ -17,8 +18,9 @@ protected:
 
     static Stage& stage() { return Stage::getInstance(); }
 
-    static void runFrames(int count);
-    static void runFor(Seconds time);
+    /// Transfers are real. Before each frame, and after the last, open ones get their answers unless the server stalls.
+    void runFrames(int count);
+    void runFor(Seconds time);
     static void click(Point point);
     static void click(const DisplayObject& object) { click(object.globalBounds().centre()); }
 
@@ -29,6 +31,9 @@ protected:
     std::string console;
     /// The messages of exceptions that no handler caught.
     std::vector<std::string> uncaught;
+
+private:
+    std::shared_ptr<CurlBackend> _network = CurlBackend::install();
 };
 
 } // namespace zd

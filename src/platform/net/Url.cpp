@@ -1,0 +1,35 @@
+#include "platform/net/Url.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace zd {
+
+std::string percentEncode(std::string_view text) {
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    constexpr std::string_view PLAIN_MARKS = "-._~";
+    std::string encoded;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if ((byte < 0x80 && std::isalnum(byte)) || PLAIN_MARKS.find(character) != std::string_view::npos)
+            encoded += character;
+        else
+            encoded += {'%', DIGITS[byte / 16], DIGITS[byte % 16]};
+    }
+    return encoded;
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        auto byte = static_cast<unsigned char>(text.front());
+        unsigned char escaped = 0;
+        const bool isEscape = byte == '%' && text.size() >= 3 &&
+                              std::from_chars(text.data() + 1, text.data() + 3, escaped, 16).ptr == text.data() + 3;
+        decoded += static_cast<char>(isEscape ? escaped : byte);
+        text.remove_prefix(isEscape ? 3 : 1);
+    }
+    return decoded;
+}
+
+} // namespace zd

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zd {
+
+/// Writes every byte but letters, digits and "-._~" as %XX, so that the text can be any one part of an address.
+std::string percentEncode(std::string_view text);
+
+/// Undoes %XX escapes. A "%" that starts none stays as it is.
+std::string percentDecode(std::string_view text);
+
+} // namespace zd

@@ -1,0 +1,140 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "support/PlatformTest.h"
+
+namespace zd {
+namespace {
+
+using testing::ElementsAre;
+
+const Pixel RED = Pixel::fromRgb(0xFF0000);
+const Pixel BLACK = Pixel::fromRgb(0);
+
+struct Display : PlatformTest {
+    /// A red square of 100 pixels.
+    static std::shared_ptr<Sprite> square(Sprite& parent, std::string_view name, Point at = {}) {
+        const auto sprite = parent.addChild(make<Sprite>());
+        sprite->setName(name);
+        sprite->setXY(at);
+        sprite->addChild(make<Shape>(Rect{0, 0, 100, 100}, RED));
+        return sprite;
+    }
+
+    void record(std::initializer_list<std::string_view> types) {
+        for (const std::string_view type : types)
+            stage().addEventListener(type, this, [this](Event& event) {
+                heard.push_back(event.type() + " " + event.targetAs<DisplayObject>()->name());
+            });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Display, BoundsAndHitTestsFollowEveryTransform) {
+    const auto parent = stage().addChild(make<Sprite>());
+    parent->setXY({300, 100});
+    parent->setScale(2);
+    const auto child = square(*parent, "child", {10, 20});
+    const auto other = square(stage(), "other", {100, 100});
+    EXPECT_EQ(child->getBounds(*parent), (Rect{10, 20, 100, 100}));
+    EXPECT_EQ(child->getBounds(*other), (Rect{220, 40, 200, 200}));
+    EXPECT_EQ(parent->width(), 200);
+
+    other->setRotation(45);
+    EXPECT_TRUE(other->hitTestPoint({35, 105}));
+    EXPECT_FALSE(other->hitTestPoint({35, 105}, true));
+    EXPECT_TRUE(other->hitTestPoint({100, 170}, true));
+}
+
+TEST_F(Display, ThePointerReachesTheTopmostObjectThatTakesIt) {
+    const auto below = square(stage(), "below");
+    const auto above = square(stage(), "above");
+    const auto inner = square(*above, "inner");
+    record({PointerEvent::CLICK});
+
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { above->setMouseChildren(false); },
+        [&] { above->setMouseEnabled(false); },
+        [&] {
+            below->setMask(make<Shape>(Rect{0, 0, 20, 20}, RED));
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        click({50, 50});
+    }
+
+    EXPECT_THAT(heard, ElementsAre("click inner", "click above", "click below", "click "));
+}
+
+TEST_F(Display, AClickNeedsThePressAndTheReleaseOnOneObject) {
+    square(stage(), "a")->setButtonMode(true);
+    square(stage(), "b", {100, 0});
+    record({PointerEvent::MOUSE_OVER, PointerEvent::MOUSE_OUT, PointerEvent::MOUSE_UP, PointerEvent::CLICK});
+
+    stage().pointerDown({50, 50});
+    EXPECT_EQ(stage().cursor(), Cursor::Hand);
+    stage().pointerUp({150, 50});
+    EXPECT_EQ(stage().cursor(), Cursor::Arrow);
+    square(stage(), "newcomer", {100, 0});
+    runFrames(1);
+
+    EXPECT_THAT(heard, ElementsAre("mouseOver a", "mouseOut a", "mouseOver b", "mouseUp b", "mouseOut b",
+                                   "mouseOver newcomer"));
+}
+
+TEST_F(Display, AFingerRaisesBothKindsOfEventAndNeverHovers) {
+    stage().setTouchInput(true);
+    square(stage(), "a");
+    record({PointerEvent::TOUCH_OVER, PointerEvent::TOUCH_BEGIN, PointerEvent::MOUSE_DOWN, PointerEvent::TOUCH_TAP,
+            PointerEvent::CLICK, PointerEvent::TOUCH_OUT});
+
+    stage().pointerMove({50, 50});
+    EXPECT_THAT(heard, ElementsAre());
+    click({50, 50});
+    EXPECT_THAT(heard,
+                ElementsAre("touchOver a", "touchBegin a", "mouseDown a", "touchTap a", "click a", "touchOut a"));
+}
+
+TEST_F(Display, OnlyChangesThatCanBeSeenAskForARedraw) {
+    const auto shown = square(stage(), "shown");
+    const auto hidden = square(stage(), "hidden");
+    hidden->setVisible(false);
+    picture();
+
+    shown->setXY({0, 0});
+    hidden->setX(5);
+    runFrames(3);
+    EXPECT_FALSE(stage().needsRedraw());
+    shown->setAlpha(0.5);
+    EXPECT_TRUE(stage().needsRedraw());
+}
+
+TEST_F(Display, ASubtreeIsDrawnIntoABitmapWithItsMasks) {
+    const auto holder = make<Sprite>();
+    const auto masked = square(*holder, "masked", {10, 0});
+    masked->setMask(holder->addChild(make<Shape>(Rect{0, 0, 30, 30}, BLACK)));
+    const auto baked = std::make_shared<BitmapData>(Image(50, 50));
+    baked->draw(*holder);
+    stage().addChild(make<Bitmap>(baked))->setX(100);
+
+    const Image shot = picture();
+    EXPECT_EQ(shot.at(110, 29), RED);
+    EXPECT_EQ(shot.at(109, 29), BLACK);
+    EXPECT_EQ(shot.at(130, 29), BLACK);
+    EXPECT_EQ(baked->image().at(5, 5), Pixel{});
+}
+
+TEST_F(Display, APictureIsPaintedWhenFirstShownAndCountedWhileAlive) {
+    const size_t before = BitmapData::liveBytes();
+    stage().addChild(make<Bitmap>(std::make_shared<BitmapData>(10, 10, [] { return Image(10, 10, RED); })));
+    EXPECT_EQ(BitmapData::liveBytes(), before);
+    EXPECT_EQ(picture().at(9, 9), RED);
+    EXPECT_EQ(BitmapData::liveBytes(), before + 400);
+    stage().removeChildren();
+    EXPECT_EQ(BitmapData::liveBytes(), before);
+}
+
+} // namespace
+} // namespace zd
