@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Image.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zd {
+
+class Font;
+class SvgShape;
+
+/// How a box or caption is coloured. An empty colour is none.
+struct Paint {
+    std::string top;
+    /// The other end of a gradient, or empty for a plain fill.
+    std::string bottom;
+    std::string stroke;
+    double strokeWidth = 0;
+
+    bool operator==(const Paint&) const = default;
+};
+
+struct ShapeFigure {
+    std::shared_ptr<const SvgShape> shape;
+    std::vector<std::string> colours;
+
+    bool operator==(const ShapeFigure&) const = default;
+};
+
+struct BoxFigure {
+    Rect box;
+    double radius = 0;
+    Paint paint;
+
+    bool operator==(const BoxFigure&) const = default;
+};
+
+struct CaptionFigure {
+    struct Glyph {
+        int index;
+        Point origin;
+
+        bool operator==(const Glyph&) const = default;
+    };
+
+    std::shared_ptr<const Font> font;
+    double size = 0;
+    std::vector<Glyph> glyphs;
+    /// What the letters cover, without their outline.
+    Rect ink;
+    Paint paint;
+
+    bool operator==(const CaptionFigure&) const = default;
+};
+
+/// One figure, placed in the coordinates of the outermost clip.
+struct Mark {
+    std::variant<ShapeFigure, BoxFigure, CaptionFigure> figure;
+    Matrix matrix;
+    double alpha = 1;
+    Rect bounds;
+    /// Set where a mask cuts part of it off.
+    std::optional<Rect> cut;
+
+    bool operator==(const Mark&) const = default;
+};
+
+/// One frame of a clip with everything worked out: what is left is to turn it into pixels.
+struct Drawing {
+    /// Bottom first.
+    std::vector<Mark> marks;
+    Rect bounds;
+    std::vector<std::pair<std::string, Rect>> children;
+
+    /// Rasterises it through `matrix` into a transparent image of the given size.
+    Image paint(const Matrix& matrix, int width, int height) const;
+
+    bool operator==(const Drawing&) const = default;
+};
+
+} // namespace zd

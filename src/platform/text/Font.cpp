@@ -1,0 +1,155 @@
+#include "platform/text/Font.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/core/Utf8.h"
+
+#include <fmt/format.h>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <span>
+#include <stdexcept>
+#include <utility>
+
+namespace zd {
+namespace {
+
+constexpr size_t MAX_COVERAGE_BYTES = 4 << 20;
+/// How far, in pixels, a drawn curve may stray from the true one.
+constexpr float FLATNESS = 0.1f;
+
+/// A glyph's vertices, in font units with y growing upward.
+class Outline {
+public:
+    Outline(const stbtt_fontinfo& font, int glyph) : _font(font), _count(stbtt_GetGlyphShape(&font, glyph, &_first)) {}
+    Outline(const Outline&) = delete;
+    ~Outline() { stbtt_FreeShape(&_font, _first); }
+
+    std::span<stbtt_vertex> vertices() { return {_first, static_cast<size_t>(_count)}; }
+
+private:
+    const stbtt_fontinfo& _font;
+    stbtt_vertex* _first = nullptr;
+    int _count;
+};
+
+} // namespace
+
+Font::Font(std::string_view file, Height height) : _info(std::make_unique<stbtt_fontinfo>()) {
+    if (!stbtt_InitFont(_info.get(), reinterpret_cast<const unsigned char*>(file.data()), 0))
+        throw std::runtime_error("An embedded font cannot be read");
+    _emsPerUnit = stbtt_ScaleForMappingEmToPixels(_info.get(), 1);
+
+    int ascent = 0, descent = 0;
+    stbtt_GetFontVMetrics(_info.get(), &ascent, &descent, nullptr);
+    const double scale = height == Height::Natural ? _emsPerUnit : 1.0 / (ascent - descent);
+    _ascent = ascent * scale;
+    _descent = -descent * scale;
+}
+
+Font::~Font() = default;
+
+const Font::Metrics& Font::glyphOf(char32_t character) const {
+    const auto [entry, isNew] = _metrics.try_emplace(character);
+    if (isNew) {
+        const int index = stbtt_FindGlyphIndex(_info.get(), static_cast<int>(character));
+        int advance = 0, left = 0, bottom = 0, right = 0, top = 0;
+        stbtt_GetGlyphHMetrics(_info.get(), index, &advance, nullptr);
+        stbtt_GetGlyphBox(_info.get(), index, &left, &bottom, &right, &top);
+        const double em = _emsPerUnit;
+        entry->second = {index, advance * em, {left * em, -top * em, (right - left) * em, (top - bottom) * em}};
+    }
+    return entry->second;
+}
+
+double Font::kerningOf(int left, int right) const {
+    const auto [entry, isNew] = _kerning.try_emplace({left, right});
+    if (isNew) entry->second = stbtt_GetGlyphKernAdvance(_info.get(), left, right) * _emsPerUnit;
+    return entry->second;
+}
+
+GlyphRun Font::layOut(std::string_view text, bool kerning) const {
+    GlyphRun run;
+    for (char32_t character : decodeUtf8(text)) {
+        const Metrics& glyph = glyphOf(character);
+        if (kerning && !run.glyphs.empty()) run.width += kerningOf(run.glyphs.back().index, glyph.index);
+        run.glyphs.push_back({glyph.index, run.width});
+        run.ink = run.ink.united({run.width + glyph.ink.x, glyph.ink.y, glyph.ink.width, glyph.ink.height});
+        run.width += glyph.advance;
+    }
+    return run;
+}
+
+void Font::writeOutline(std::string& path, int glyph, double size, Point origin) const {
+    const double scale = size * _emsPerUnit;
+    const auto writePoint = [&](int x, int y) {
+        fmt::format_to(std::back_inserter(path), "{:.3f} {:.3f} ", origin.x + x * scale, origin.y - y * scale);
+    };
+    Outline outline(*_info, glyph);
+    const char* close = "";
+    for (const stbtt_vertex& vertex : outline.vertices()) {
+        switch (vertex.type) {
+        case STBTT_vmove: path.append(std::exchange(close, "Z")).append("M"); break;
+        case STBTT_vline: path += 'L'; break;
+        case STBTT_vcurve:
+            path += 'Q';
+            writePoint(vertex.cx, vertex.cy);
+            break;
+        default:
+            path += 'C';
+            writePoint(vertex.cx, vertex.cy);
+            writePoint(vertex.cx1, vertex.cy1);
+        }
+        writePoint(vertex.x, vertex.y);
+    }
+    path += close;
+}
+
+const GlyphCoverage& Font::coverage(int glyph, double size, int phase, double slant) const {
+    if (_coverageBytes > MAX_COVERAGE_BYTES) {
+        _coverage.clear();
+        _coverageBytes = 0;
+    }
+    const auto [entry, isNew] = _coverage.try_emplace({glyph, size, phase, slant});
+    if (isNew) {
+        entry->second = rasterise(glyph, size, phase, slant);
+        _coverageBytes += sizeof(*entry) + entry->second.values.size();
+    }
+    return entry->second;
+}
+
+GlyphCoverage Font::rasterise(int glyph, double size, int phase, double slant) const {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    Outline outline(*_info, glyph);
+    if (outline.vertices().empty() || !stbtt_GetGlyphBox(_info.get(), glyph, &left, &bottom, &right, &top)) return {};
+
+    const auto lean = [slant](stbtt_vertex_type& x, int y) { x += static_cast<stbtt_vertex_type>(y * slant); };
+    for (stbtt_vertex& vertex : outline.vertices()) {
+        lean(vertex.x, vertex.y);
+        if (vertex.type >= STBTT_vcurve) lean(vertex.cx, vertex.cy);
+        if (vertex.type == STBTT_vcubic) lean(vertex.cx1, vertex.cy1);
+    }
+
+    // The rasteriser needs every edge inside the bitmap, so a pixel is spared all round.
+    const double scale = size * _emsPerUnit;
+    const double shift = static_cast<double>(phase) / PHASES;
+    GlyphCoverage pixels;
+    pixels.left = toInt(std::floor((left + bottom * slant) * scale + shift)) - 1;
+    pixels.top = toInt(std::floor(-top * scale)) - 1;
+    pixels.width = toInt(std::ceil((right + top * slant) * scale + shift)) + 1 - pixels.left;
+    pixels.height = toInt(std::ceil(-bottom * scale)) + 1 - pixels.top;
+    pixels.values.resize(static_cast<size_t>(pixels.width) * pixels.height);
+
+    stbtt__bitmap target{pixels.width, pixels.height, pixels.width, pixels.values.data()};
+    stbtt_Rasterize(&target, FLATNESS, outline.vertices().data(), static_cast<int>(outline.vertices().size()),
+                    static_cast<float>(scale), static_cast<float>(scale), static_cast<float>(shift), 0, pixels.left,
+                    pixels.top, 1, nullptr);
+    return pixels;
+}
+
+} // namespace zd

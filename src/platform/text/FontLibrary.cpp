@@ -1,0 +1,31 @@
+#include "platform/text/FontLibrary.h"
+
+#include "platform/core/Embedded.h"
+
+namespace zd {
+namespace {
+
+std::shared_ptr<const Font> load(std::string_view path, Font::Height height) {
+    return std::make_shared<Font>(findEmbedded(path).value(), height);
+}
+
+} // namespace
+
+// Our own two faces leave room for stacked accents, which would set their lines much too far apart.
+FontLibrary::FontLibrary()
+    : _letters(load("fonts/letters", Font::Height::OneEm)),
+      _display(load("fonts/display", Font::Height::OneEm)),
+      _device(load("fonts/device", Font::Height::Natural)),
+      _deviceBold(load("fonts/device-bold", Font::Height::Natural)) {}
+
+std::optional<Face> FontLibrary::find(std::string_view name) const {
+    const auto found = _registered.find(name);
+    return found == _registered.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::shared_ptr<const Font> FontLibrary::font(Face face, bool bold) const {
+    if (face == Face::Device) return bold ? _deviceBold : _device;
+    return face == Face::Letters ? _letters : _display;
+}
+
+} // namespace zd
