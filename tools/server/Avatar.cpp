@@ -6,7 +6,7 @@ namespace zd::server {
 
 namespace {
 
-/// The size of the frame in the app's list of buddies.
+/// The app shows a picture at its own size, beside the name in a row of buddies.
 constexpr int PIXELS = 64;
 constexpr double UNITS = 64;
 constexpr double MIDDLE = UNITS / 2;

@@ -11,7 +11,7 @@ namespace {
 using Bytes = std::array<unsigned char, 32>;
 
 constexpr std::string_view PASSWORD_WORDS[] = {
-    "ant",  "bat",  "bee",  "bird", "boat", "book", "bug",  "bus",  "cake", "cat",  "cave", "corn", "cow",
+    "ant",  "bat",  "bee",  "bird", "boat", "book", "bug",  "bun",  "cake", "cat",  "cave", "corn", "cow",
     "crab", "cup",  "dog",  "drum", "duck", "egg",  "farm", "fish", "fox",  "frog", "game", "goat", "hat",
     "hen",  "hop",  "jam",  "jet",  "jump", "king", "kite", "map",  "moon", "moth", "mud",  "nest", "park",
     "pen",  "pink", "pond", "pup",  "rain", "red",  "ring", "rock", "sand", "seed", "ship", "sing", "sky",
