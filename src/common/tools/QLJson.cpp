@@ -10,6 +10,24 @@ namespace {
 /// Up to here a double holds every whole number.
 constexpr double LARGEST_EXACT_WHOLE = 9007199254740992.0;
 
+// The reader's own callback could tell the depth, but makes it take quadratic time over a list of objects.
+bool nestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t index = 0; index < text.size() && depth <= JsonV10::MAX_DEPTH; ++index) {
+        switch (text[index]) {
+        case '\\': ++index; break;
+        case '"': quoted = !quoted; break;
+        case '[':
+        case '{': depth += !quoted; break;
+        case ']':
+        case '}': depth -= !quoted; break;
+        default: break;
+        }
+    }
+    return depth > JsonV10::MAX_DEPTH;
+}
+
 void dropEmptyFractions(Json& value) {
     if (value.is_structured()) {
         for (Json& item : value) dropEmptyFractions(item);
@@ -22,11 +40,8 @@ void dropEmptyFractions(Json& value) {
 } // namespace
 
 Json JsonV10::parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_DEPTH) throw std::runtime_error("The JSON text is nested too deeply");
-        return true;
-    };
-    Json value = Json::parse(text, limitDepth, false);
+    if (nestsTooDeeply(text)) throw std::runtime_error("The JSON text is nested too deeply");
+    Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) throw std::runtime_error("The text is not JSON");
     return value;
 }
