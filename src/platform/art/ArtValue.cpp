@@ -106,9 +106,7 @@ std::string ArtValue::text() const {
 std::string ArtValue::colour() const {
     std::string colour = text();
     if (colour.empty() || colour == "none") return {};
-    if ((colour.size() != 4 && colour.size() != 7) || colour[0] != '#' ||
-        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        throw std::invalid_argument(fmt::format("\"{}\" is not a colour", colour));
+    if (!isColour(colour)) throw std::invalid_argument(fmt::format("\"{}\" is not a colour", colour));
     return colour;
 }
 
@@ -116,6 +114,11 @@ const std::vector<ArtValue>& ArtValue::list(size_t length) const {
     if (!isList() || _items.size() != length)
         throw std::invalid_argument(fmt::format("a list of {} values is expected", length));
     return _items;
+}
+
+bool isColour(std::string_view text) {
+    return (text.size() == 4 || text.size() == 7) && text[0] == '#' &&
+           text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
 }
 
 const ArtValue* findVariable(const ArtVariables& variables, std::string_view name) {

@@ -31,7 +31,7 @@ public:
     double number() const;
     /// A number reads as its digits.
     std::string text() const;
-    /// "#RGB" or "#RRGGBB"; empty for "" and "none".
+    /// Empty for "" and "none".
     std::string colour() const;
     const std::vector<ArtValue>& list(size_t length) const;
 
@@ -49,6 +49,9 @@ private:
     /// The frame of each item of keys, ascending.
     std::vector<int> _frames;
 };
+
+/// Whether it is "#RGB" or "#RRGGBB".
+bool isColour(std::string_view text);
 
 const ArtValue* findVariable(const ArtVariables& variables, std::string_view name);
 

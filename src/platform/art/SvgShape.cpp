@@ -1,6 +1,7 @@
 #include "platform/art/SvgShape.h"
 
 #include "platform/art/ArtError.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/MarkupReader.h"
 
 #include <fmt/format.h>
@@ -17,8 +18,11 @@ namespace {
 
 constexpr size_t MAX_DEPTH = 32;
 constexpr size_t MAX_VARIABLES = 64;
+// Together these keep the rasteriser's arithmetic finite: it crashes on a gradient that is not.
 constexpr double MAX_NUMBER = 1e5;
+constexpr double MAX_MAGNIFICATION = 1e4;
 
+constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-:";
 constexpr std::string_view DRAWN[] = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 constexpr std::string_view GRADIENTS[] = {"linearGradient", "radialGradient"};
 constexpr std::string_view IGNORED[] = {"defs", "title", "desc", "metadata"};
@@ -41,7 +45,10 @@ std::optional<std::string_view> argumentOf(std::string_view opening, std::string
 
 /// Every number in a value, whatever stands between them.
 std::vector<double> numbersIn(std::string_view value) {
-    const std::string text(value);
+    std::string text(value);
+    // SVG has no hexadecimal numbers.
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == 'x' || c == 'X'; }, ' ');
     std::vector<double> numbers;
     for (size_t at = 0; (at = text.find_first_of("-.0123456789", at)) != text.npos;) {
         char* end = nullptr;
@@ -54,8 +61,28 @@ std::vector<double> numbersIn(std::string_view value) {
 }
 
 void requireModestNumbers(std::string_view value) {
+    if (isColour(value)) return;
     for (double number : numbersIn(value))
         if (!(std::abs(number) <= MAX_NUMBER)) throw std::invalid_argument("a number is too large");
+}
+
+/// At most how many times a list of transforms enlarges anything, give or take its turns.
+double magnificationOf(std::string_view transforms) {
+    double magnification = 1;
+    while (transforms.find('(') != transforms.npos) {
+        const std::string_view step = transforms.substr(0, transforms.find(')'));
+        transforms.remove_prefix(std::min(step.size() + 1, transforms.size()));
+        if (step.find('(') != step.rfind('(')) throw std::invalid_argument("a transform is malformed");
+
+        const std::string_view name = step.substr(0, step.find('('));
+        const std::vector<double> numbers = numbersIn(step.substr(name.size()));
+        const auto size = [&](size_t index) { return index < numbers.size() ? std::abs(numbers[index]) : 0; };
+        const auto is = [&](std::string_view kind) { return name.find(kind) != name.npos; };
+        if (is("matrix")) magnification *= std::max({1.0, size(0) + size(2), size(1) + size(3)});
+        if (is("scale")) magnification *= std::max({1.0, size(0), size(1)});
+        if (is("skew")) magnification *= 1 + std::abs(std::tan(toRadians(size(0))));
+    }
+    return magnification;
 }
 
 double opacityOf(const MarkupToken& tag, std::string_view attribute) {
@@ -105,6 +132,7 @@ private:
         std::string_view name;
         /// Its own times its ancestors': the rasteriser would let the innermost replace the others.
         double opacity;
+        double magnification;
         std::vector<Piece>* output;
     };
 
@@ -135,7 +163,14 @@ private:
         if (tag.attribute("fill").value_or("").find("url(") != std::string_view::npos && !tag.attribute("stroke"))
             opacity *= opacityOf(tag, "fill-opacity");
         std::vector<Piece>* output = outputFor(tag.text);
-        _open.push_back({tag.text, opacity, output});
+        double magnification = _open.empty() ? 1 : _open.back().magnification;
+        for (const char* attribute : {"transform", "gradientTransform"})
+            magnification *= magnificationOf(tag.attribute(attribute).value_or(""));
+        if (magnification > MAX_MAGNIFICATION) throw std::invalid_argument("a transform enlarges too much");
+        if (isOneOf(tag.text, GRADIENTS) && tag.attribute("gradientUnits") != "userSpaceOnUse")
+            throw std::invalid_argument("a gradient is not in userSpaceOnUse");
+
+        _open.push_back({tag.text, opacity, magnification, output});
         if (tag.text == "svg") readViewBox(tag);
         if (!output) return;
 
@@ -167,7 +202,8 @@ private:
     void writeAttribute(std::vector<Piece>& output, std::string_view name, std::string_view value) {
         if (name == "style" || name == "opacity" || name.starts_with("xmlns")) return;
         if (name == "id" && &output == &_body) return;
-        if (name.find_first_of("<>\"'") != name.npos || value.find_first_of("<>\"") != value.npos)
+        if (name.empty() || name.find_first_not_of(NAME_CHARACTERS) != name.npos ||
+            value.find_first_of("<>\"") != value.npos)
             throw std::invalid_argument(fmt::format("the attribute {} is malformed", name));
 
         append(output, {fmt::format(" {}=\"", name.ends_with("href") ? "xlink:href" : name)});
@@ -187,7 +223,7 @@ private:
         } else if (const auto variable = argumentOf("var(--", value)) {
             writeVariable(output, *variable);
         } else {
-            if (!value.starts_with('#')) requireModestNumbers(value);
+            requireModestNumbers(value);
             append(output, {std::string(value)});
         }
         append(output, {"\""});
@@ -202,6 +238,8 @@ private:
         const size_t comma = argument.find(',');
         const Variable variable{std::string(trim(argument.substr(0, comma))),
                                 std::string(comma == argument.npos ? "none" : trim(argument.substr(comma + 1)))};
+        if (variable.fallback != "none" && !isColour(variable.fallback))
+            throw std::invalid_argument(fmt::format("\"{}\" is not a colour", variable.fallback));
         auto& variables = _shape._variables;
         const size_t index = std::find(variables.begin(), variables.end(), variable) - variables.begin();
         if (index == MAX_VARIABLES) throw std::invalid_argument("there are too many variables");
