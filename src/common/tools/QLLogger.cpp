@@ -14,6 +14,7 @@ constexpr size_t BIG_BREAK_LENGTH = 124;
 
 struct LoggerState : Singleton<LoggerState> {
     QLLogger::ErrorCallback sendErrorReportCallback;
+    QLLogger::ErrorCallback errorObserver;
     int errorCount = 0;
 };
 
@@ -78,6 +79,7 @@ void QLLogger::smallBreak(CallSite caller) {
 void QLLogger::error(const QLError& error, const LogValues& extraParams) {
     LoggerState& state = LoggerState::getInstance();
     ++state.errorCount;
+    if (state.errorObserver) state.errorObserver(error, extraParams);
     if (state.sendErrorReportCallback) return state.sendErrorReportCallback(error, extraParams);
     warning("Can't the send error report. The callback has not been set!", true, error.origin());
 }
@@ -88,6 +90,10 @@ void QLLogger::switchNotFound(const LogValue& value, std::string_view key, CallS
 
 int QLLogger::errorCount() {
     return LoggerState::getInstance().errorCount;
+}
+
+void QLLogger::setErrorObserver(ErrorCallback observer) {
+    LoggerState::getInstance().errorObserver = std::move(observer);
 }
 
 void QLLogger::setSendErrorReportCallback(ErrorCallback callback) {

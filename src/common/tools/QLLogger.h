@@ -39,6 +39,8 @@ public:
     static void switchNotFound(const LogValue& value, std::string_view key = "sw", CallSite caller = CallSite::here());
     /// How many errors have been logged, with or without a callback.
     static int errorCount();
+    /// Lets a test see every error too, whoever has the callback.
+    static void setErrorObserver(ErrorCallback observer);
 
     /// The first callback stays for good. From then on, exceptions that no handler caught are logged as errors too.
     static void setSendErrorReportCallback(ErrorCallback callback);

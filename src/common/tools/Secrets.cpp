@@ -121,4 +121,9 @@ Json Secrets::maskJson(Json value) {
     return value;
 }
 
+void Secrets::wipe(std::string& secret) {
+    secret.assign(secret.capacity(), '\0');
+    secret.clear();
+}
+
 } // namespace zd

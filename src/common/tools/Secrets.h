@@ -16,6 +16,9 @@ struct Secrets {
     static std::string mask(std::string_view text);
     /// Masks the values of secret keys at any depth, and the secrets within every text.
     static Json maskJson(Json value);
+
+    /// Empties a text, and overwrites its characters so that they do not linger in memory.
+    static void wipe(std::string& secret);
 };
 
 } // namespace zd

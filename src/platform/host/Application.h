@@ -14,11 +14,13 @@ struct DeviceFacts {
     std::string manufacturer = "Linux";
     std::string brand;
     std::string model;
+    std::string androidRelease;
     int screenWidth = 1024;
     int screenHeight = 768;
     bool networkConnected = true;
     bool connectedByWifi = true;
     std::string appVersion = "1.0.0";
+    std::string appVersionLabel;
     /// Where the app may keep files that it can fetch again.
     std::string cacheFolder;
 };

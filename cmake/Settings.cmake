@@ -1,0 +1,9 @@
+# zendrill_setting(NAME DEFAULT HELP) declares the cache variable ZENDRILL_NAME and hands it to buildSetting("NAME").
+function(zendrill_setting name default help)
+    set(ZENDRILL_${name} "${default}" CACHE STRING "${help}")
+    set(settings_table "${settings_table}    {\"${name}\", R\"setting(${ZENDRILL_${name}})setting\"},\n" PARENT_SCOPE)
+endfunction()
+
+include("${PROJECT_SOURCE_DIR}/settings.cmake")
+set(ZENDRILL_SETTINGS_SOURCE "${PROJECT_BINARY_DIR}/BuildSettings.cpp")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.cpp.in" "${ZENDRILL_SETTINGS_SOURCE}" @ONLY)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/tools/LogValues.h"
+#include "common/tools/QLError.h"
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace zd {
+
+class HttpTransfer;
+
+/// Posts errors to the error-tracking service, each with the values that the notifier was made with and with every
+/// secret masked. A notice that does not arrive is lost without a word.
+class QLAirbrake : public Object {
+public:
+    QLAirbrake(std::string projectId, std::string apiKey, std::string version = "0", std::string environment = "development",
+               LogValues session = {}, LogValues environmentParams = {});
+
+    /// Posts nothing without a project id and a key.
+    void sendError(const QLError& error, const LogValues& params = {});
+
+private:
+    Json notice(const QLError& error, const LogValues& params) const;
+
+    std::string _projectId;
+    std::string _apiKey;
+    std::string _version;
+    std::string _environment;
+    LogValues _session;
+    LogValues _environmentParams;
+    std::vector<std::shared_ptr<HttpTransfer>> _transfers;
+};
+
+} // namespace zd
