@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/tools/BuildSettings.h"
+
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,9 @@ struct PopupConsts {
         "A new version of this app is now available! \n\nWe recommend you download and install the latest version.";
     static constexpr std::string_view ZD_COMPETITION_NOT_RUNNING_ALERT =
         "There aren't any Zendrill competitions currently running.\nPlease come back later.";
+    static inline const std::string ZD_INCOMPLETE_SIGNUP_DETAILS_ALERT =
+        "To enter the competition, please select your\nYear Level by accessing Zendrill \non a desktop computer.\n" +
+        buildSetting("WEB_SITE");
 
     // Non-closeable.
     static constexpr std::string_view ZD_APP_UPDATE_CRUCIAL_ALERT =
@@ -108,6 +113,9 @@ struct PopupConsts {
     // File texts.
     static constexpr std::string_view MISSING_FILE_ERROR = "Could not load: \n \n";
     static constexpr std::string_view BLOCKED_FILE_ERROR_PART1 = "It appears the following file is being blocked. \n";
+    static inline const std::string BLOCKED_FILE_ERROR_PART2 =
+        "\n \n Please make sure that you are able to access files, including mp3s, from *." +
+        buildSetting("FILE_DOMAIN") + ". \n Please note the *. as a subdomain wildcard.";
     static constexpr std::string_view CORRUPT_LOCAL_FILE_ERROR_PART_1 =
         "It appears the following local file is corrupt. \n";
     static constexpr std::string_view CORRUPT_LOCAL_FILE_ERROR_PART_2 =
