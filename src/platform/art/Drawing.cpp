@@ -61,8 +61,16 @@ private:
 
     void add(const CaptionFigure& figure, double) {
         const Paint& paint = figure.paint;
-        std::string path;
-        for (const auto& glyph : figure.glyphs) figure.font->writeOutline(path, glyph.index, figure.size, glyph.origin);
+        std::string path, narrowLoops;
+        for (const auto& glyph : figure.glyphs) {
+            for (const GlyphContour& contour : figure.font->outline(glyph.index, figure.size, glyph.origin)) {
+                path += contour.path;
+                const Point extent = contour.most - contour.least;
+                if (std::min(extent.x, extent.y) < 2 * paint.strokeWidth) narrowLoops += contour.path;
+            }
+        }
+        // The rasteriser leaves a hole where a stroke overlaps itself right across a loop, as in a small "e".
+        if (!narrowLoops.empty()) write(R"(<path d="{}" fill="{}"/>)", narrowLoops, paint.stroke);
         if (paint.strokeWidth > 0)
             write(R"(<path d="{}" fill="none" stroke="{}" stroke-width="{:.3f}" stroke-linejoin="round"/>)", path,
                   paint.stroke, 2 * paint.strokeWidth);

@@ -14,7 +14,6 @@
 #include <iterator>
 #include <span>
 #include <stdexcept>
-#include <utility>
 
 namespace zd {
 namespace {
@@ -22,6 +21,8 @@ namespace {
 constexpr size_t MAX_COVERAGE_BYTES = 4 << 20;
 /// How far, in pixels, a drawn curve may stray from the true one.
 constexpr float FLATNESS = 0.1f;
+/// For a move, a line, a quadratic and a cubic curve.
+constexpr std::string_view PATH_COMMANDS = "MLQC";
 
 /// A glyph's vertices, in font units with y growing upward.
 class Outline {
@@ -85,29 +86,27 @@ GlyphRun Font::layOut(std::string_view text, bool kerning) const {
     return run;
 }
 
-void Font::writeOutline(std::string& path, int glyph, double size, Point origin) const {
+std::vector<GlyphContour> Font::outline(int glyph, double size, Point origin) const {
     const double scale = size * _emsPerUnit;
-    const auto writePoint = [&](int x, int y) {
-        fmt::format_to(std::back_inserter(path), "{:.3f} {:.3f} ", origin.x + x * scale, origin.y - y * scale);
-    };
+    const auto place = [&](int x, int y) { return Point{origin.x + x * scale, origin.y - y * scale}; };
+    std::vector<GlyphContour> contours;
     Outline outline(*_info, glyph);
-    const char* close = "";
     for (const stbtt_vertex& vertex : outline.vertices()) {
-        switch (vertex.type) {
-        case STBTT_vmove: path.append(std::exchange(close, "Z")).append("M"); break;
-        case STBTT_vline: path += 'L'; break;
-        case STBTT_vcurve:
-            path += 'Q';
-            writePoint(vertex.cx, vertex.cy);
-            break;
-        default:
-            path += 'C';
-            writePoint(vertex.cx, vertex.cy);
-            writePoint(vertex.cx1, vertex.cy1);
-        }
-        writePoint(vertex.x, vertex.y);
+        const Point end = place(vertex.x, vertex.y);
+        if (vertex.type == STBTT_vmove) contours.push_back({{}, end, end});
+        GlyphContour& contour = contours.back();
+        const auto write = [&](Point point) {
+            fmt::format_to(std::back_inserter(contour.path), "{:.3f} {:.3f} ", point.x, point.y);
+        };
+        contour.path += PATH_COMMANDS[vertex.type - STBTT_vmove];
+        if (vertex.type >= STBTT_vcurve) write(place(vertex.cx, vertex.cy));
+        if (vertex.type == STBTT_vcubic) write(place(vertex.cx1, vertex.cy1));
+        write(end);
+        contour.least = {std::min(contour.least.x, end.x), std::min(contour.least.y, end.y)};
+        contour.most = {std::max(contour.most.x, end.x), std::max(contour.most.y, end.y)};
     }
-    path += close;
+    for (GlyphContour& contour : contours) contour.path += 'Z';
+    return contours;
 }
 
 const GlyphCoverage& Font::coverage(int glyph, double size, int phase, double slant) const {

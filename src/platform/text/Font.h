@@ -29,6 +29,15 @@ struct GlyphRun {
     Rect ink;
 };
 
+/// One closed loop of a glyph's outline.
+struct GlyphContour {
+    /// SVG path data.
+    std::string path;
+    /// The corners of the rectangle around it.
+    Point least;
+    Point most;
+};
+
 /// How much of each pixel a glyph covers, from 0 to 255, and where those pixels lie from the glyph's origin.
 struct GlyphCoverage {
     int left = 0;
@@ -57,8 +66,8 @@ public:
 
     GlyphRun layOut(std::string_view text, bool kerning) const;
 
-    /// Appends a glyph's outline as SVG path data, `size` units to the em, with its origin at `origin`.
-    void writeOutline(std::string& path, int glyph, double size, Point origin) const;
+    /// A glyph's outline, `size` units to the em, with its origin at `origin`.
+    std::vector<GlyphContour> outline(int glyph, double size, Point origin) const;
 
     /// The pixels of a glyph at `size` pixels to the em, moved right by `phase` / PHASES of a pixel, and leaning
     /// `slant` to the right for each unit of height. They last until the next call.

@@ -182,6 +182,9 @@ TEST_F(ArtLibraryTest, CaptionsAreCentredOutlinedAndShrunkToTheirBox) {
     EXPECT_EQ(image.at(8, 50), CLEAR);
     EXPECT_EQ(image.at(11, 50), BLUE);
     EXPECT_EQ(image.at(14, 50), RED);
+
+    const ClipPtr closedUp = caption(R"("caption": "O", "x": 50, "y": 50, "stroke": "#00F", "strokeWidth": 14)");
+    EXPECT_EQ(pixelsOf(closedUp).at(50, 50), BLUE);
 }
 
 TEST_F(ArtLibraryTest, FramesArePaintedOnlyWhenShownAndEqualOnesShareTheirPixels) {
