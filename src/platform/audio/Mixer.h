@@ -29,7 +29,7 @@ private:
     friend Singleton;
     Mixer() = default;
 
-    bool _audible = false;
+    std::atomic<bool> _audible = false;
     std::mutex _mutex;
     std::vector<std::shared_ptr<Voice>> _voices;
     std::vector<double> _sum;

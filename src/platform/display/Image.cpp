@@ -64,6 +64,14 @@ Pixel Pixel::fromRgb(uint32_t rgb, double alpha) {
         std::clamp(roundToInt(alpha * 255), 0, 255));
 }
 
+Pixel Pixel::straight() const {
+    if (a == 0 || a == 255) return *this;
+    const auto divide = [this](int channel) {
+        return static_cast<uint8_t>(std::min(255, (channel * 255 + a / 2) / a));
+    };
+    return {divide(r), divide(g), divide(b), a};
+}
+
 Image::Image(int width, int height, Pixel fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
 
@@ -90,11 +98,7 @@ bool Image::savePng(const std::string& path) const {
 
 std::vector<Pixel> Image::straightPixels() const {
     std::vector<Pixel> pixels = _pixels;
-    for (Pixel& pixel : pixels) {
-        if (pixel.a == 0 || pixel.a == 255) continue;
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<uint8_t>(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
-    }
+    for (Pixel& pixel : pixels) pixel = pixel.straight();
     return pixels;
 }
 

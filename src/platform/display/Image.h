@@ -32,6 +32,9 @@ struct Pixel {
         return {uint8_t(r + below.r), uint8_t(g + below.g), uint8_t(b + below.b), uint8_t(a + below.a)};
     }
 
+    /// This colour with the alpha divided out again.
+    Pixel straight() const;
+
     bool operator==(const Pixel&) const = default;
 };
 

@@ -47,6 +47,13 @@ public:
     /// The device's Back key; Escape on a computer.
     static constexpr uint32_t BACK = 16777238;
 
+    /// The code of the key that types a letter, a digit or a space; 0 for any other character.
+    static constexpr uint32_t keyCodeOf(char32_t character) {
+        if (character >= 'a' && character <= 'z') return character - 'a' + 'A';
+        const bool isOwnCode = (character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9');
+        return isOwnCode || character == ' ' ? character : 0;
+    }
+
     KeyboardEvent(std::string_view type, uint32_t keyCode, char32_t charCode = 0)
         : Event(type, true, true), keyCode(keyCode), charCode(charCode) {}
 

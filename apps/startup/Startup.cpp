@@ -1,0 +1,55 @@
+#include "startup/Startup.h"
+
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/host/Application.h"
+#include "zendrill/model/ZDConfig.h"
+#include "zendrill/model/ZendrillVO.h"
+
+#include <algorithm>
+
+namespace zd {
+namespace {
+
+void configureFinal(const FinalOptions& options) {
+    if (!options.roundName || !options.gameIndex) throw std::invalid_argument("A final needs --round and --game");
+    if (ZDConfig::getInstance().adminCode.empty())
+        throw std::invalid_argument("A final needs the code of its admin lock in ZENDRILL_ADMIN_CODE");
+    ZendrillVO& record = ZendrillVO::getInstance();
+    record.grandFinalRoundName = *options.roundName;
+    record.grandFinalGameIndex = options.gameIndex;
+    record.grandFinalistFirstName = options.finalist;
+    record.grandFinalistMascotId = options.mascotId;
+    record.grandFinalistHandicapMultiplier = options.handicap;
+}
+
+void showRoot(Stage& stage) {
+    const auto scene =
+        stage.addChild(make<MovieClip>(ArtLibrary::getInstance().clip("assets.zendrill.IntroBackground")));
+    scene->setScale(std::max(stage.stageWidth() / scene->width(), stage.stageHeight() / scene->height()));
+}
+
+} // namespace
+
+void configureApp(const Options& options) {
+    ZDConfig& config = ZDConfig::getInstance();
+    config.readEnvironment();
+    if (options.server) config.useServer(*options.server);
+
+    ZendrillVO& record = ZendrillVO::getInstance();
+    if (options.buildType) record.setBuildType(*options.buildType);
+    if (record.isGrandFinalBuild())
+        configureFinal(options.finalGame);
+    else if (options.finalGame != FinalOptions())
+        throw std::invalid_argument("The options of a final need --build-type final");
+}
+
+void startApp(const Options& options) {
+    showRoot(Stage::getInstance());
+    std::vector<std::string> arguments;
+    if (options.launchAddress) arguments.push_back(*options.launchAddress);
+    Application::getInstance().invoke(std::move(arguments));
+}
+
+} // namespace zd

@@ -1,0 +1,78 @@
+#include "platform/host/desktop/DesktopHost.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/host/Application.h"
+#include "platform/host/sdl/SdlAudio.h"
+#include "platform/storage/KeyringStore.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdlib>
+#include <future>
+
+namespace zd {
+namespace {
+
+/// How often transfers are moved on while any is open.
+constexpr Milliseconds POLL_INTERVAL{4};
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL would fall back on a window that no one can see.
+const WindowOptions& onRealDisplay(const WindowOptions& options) {
+    if (isSet("SDL_VIDEODRIVER")) return options;
+    const bool x11 = isSet("DISPLAY");
+    const bool wayland = isSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    return options;
+}
+
+std::unique_ptr<SdlAudio> openAudioOnThisThread(Mixer& mixer) {
+    auto audio = SdlAudio::open(mixer);
+    // SDL tidies up only after threads that it started itself.
+    SDL_TLSCleanup();
+    return audio;
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(const WindowOptions& options)
+    : NativeHost(KeyringStore::DEFAULT_PATIENCE), _frontEnd(onRealDisplay(options)) {}
+
+void DesktopHost::run() {
+    step();
+    // A sound server can be slow to answer, and no frame should wait for it. The device closes with the future.
+    const auto audio = std::async(std::launch::async, openAudioOnThisThread, std::ref(Mixer::getInstance()));
+    while (!Application::getInstance().hasExited()) {
+        sleep();
+        step();
+    }
+}
+
+void DesktopHost::step() {
+    // Input comes just before the frame, so that what is dragged is drawn where the pointer is now.
+    _frontEnd.catchUp();
+    pollServices();
+    if (!Application::getInstance().hasExited()) _frontEnd.runFrameIfDue();
+}
+
+void DesktopHost::sleep() const {
+    const Milliseconds spare = _frontEnd.timeToSpare();
+    const int millis = toInt(std::ceil((isWaiting() ? std::min(spare, POLL_INTERVAL) : spare).count()));
+    if (millis > 0) SDL_WaitEventTimeout(nullptr, millis);
+}
+
+std::optional<unsigned long> DesktopHost::nativeWindow() {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(_frontEnd.window().handle(), &info) || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    return info.info.x11.window;
+}
+
+} // namespace zd

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/host/native/NativeHost.h"
+#include "platform/host/sdl/SdlFrontEnd.h"
+
+namespace zd {
+
+/// Runs the app in a window on a computer.
+class DesktopHost : public NativeHost {
+public:
+    /// Opens the window. Throws, with one line for the user, if it cannot.
+    explicit DesktopHost(const WindowOptions& options);
+
+    /// Returns once the app has exited. Between frames it sleeps until input comes or a timer falls due.
+    void run();
+
+    /// For placing a native view over the stage: the window's X11 id, none on any other window system, and the way
+    /// from the stage to the window's pixels.
+    std::optional<unsigned long> nativeWindow();
+    Matrix stageToWindow() { return _frontEnd.window().canvas().view(); }
+
+private:
+    void step();
+    void sleep() const;
+
+    SdlFrontEnd _frontEnd;
+};
+
+} // namespace zd

@@ -1,0 +1,52 @@
+#include "platform/host/headless/HeadlessHost.h"
+
+#include "platform/display/Stage.h"
+#include "platform/host/Application.h"
+#include "platform/time/Random.h"
+
+namespace zd {
+namespace {
+
+constexpr Seconds PATIENCE{0.5};
+/// There is no window to freeze, and a run must not depend on how busy the machine is.
+constexpr std::chrono::seconds KEYRING_PATIENCE{5};
+
+void describeTablet(DeviceFacts& device) {
+    device.runtimeVersion = "AND 1,0,0,0";
+    device.manufacturer = "Android Linux";
+    device.brand = "Generic";
+    device.model = "Tablet";
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options) : NativeHost(KEYRING_PATIENCE) {
+    Stage::getInstance().setSize(options.width, options.height);
+    Stage::getInstance().setTouchInput(options.touch);
+    Random::getInstance().seed(options.seed);
+
+    Application& application = Application::getInstance();
+    application.device.screenWidth = options.width;
+    application.device.screenHeight = options.height;
+    if (options.touch) describeTablet(application.device);
+    application.setAddressOpener([this](const std::string& address) { _opened.push_back(address); });
+}
+
+void HeadlessHost::runFrames(int count) {
+    Clock& clock = Clock::getInstance();
+    settleServices(PATIENCE);
+    for (int frame = 0; frame < count && !Application::getInstance().hasExited(); ++frame) {
+        clock.advanceTo(clock.now() + Clock::FRAME_LENGTH);
+        clock.runFrame();
+        settleServices(PATIENCE);
+    }
+}
+
+Image HeadlessHost::capture() {
+    const Stage& stage = Stage::getInstance();
+    if (!_window)
+        _window.emplace(WindowOptions{.width = stage.stageWidth(), .height = stage.stageHeight(), .offscreen = true});
+    return _window->canvas().capture();
+}
+
+} // namespace zd

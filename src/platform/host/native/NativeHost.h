@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/host/native/CurlBackend.h"
+
+namespace zd {
+
+/// What the hosts on a computer share: the network, the secret store and the user's folders. The app lasts as long as
+/// its host, whose end resets every singleton.
+class NativeHost {
+public:
+    NativeHost(const NativeHost&) = delete;
+    NativeHost& operator=(const NativeHost&) = delete;
+
+protected:
+    /// A use of the secret store waits at most `keyringPatience` for the keyring.
+    explicit NativeHost(std::chrono::milliseconds keyringPatience);
+    ~NativeHost();
+
+    /// Whether an answer from outside is awaited.
+    bool isWaiting() const;
+    /// Delivers the answers that have arrived.
+    void pollServices();
+    /// Waits for the answers to whatever was asked less than `patience` ago in real time.
+    void settleServices(Milliseconds patience);
+
+private:
+    std::shared_ptr<CurlBackend> _network = CurlBackend::install();
+};
+
+} // namespace zd

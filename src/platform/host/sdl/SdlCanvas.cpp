@@ -1,0 +1,132 @@
+#include "platform/host/sdl/SdlCanvas.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/display/Stage.h"
+#include "platform/host/sdl/SdlSubsystem.h"
+#include "platform/host/sdl/SdlTexture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace zd {
+namespace {
+
+/// Halves go down, which picks the same pixels as sampling at their centres does.
+double snapped(double position) {
+    return std::ceil(position - 0.5);
+}
+
+/// Whether the transform does no more than move a picture of that size, give or take rounding errors.
+bool onlyMoves(const Matrix& transform, const Rect& picture) {
+    constexpr double UNSEEN_PIXELS = 0.05;
+    const double distortion =
+        std::max({std::abs(transform.a - 1), std::abs(transform.b), std::abs(transform.c), std::abs(transform.d - 1)});
+    return distortion * std::max(picture.width, picture.height) < UNSEEN_PIXELS;
+}
+
+/// Draws the part's inner edges in by half a pixel, so that smoothing takes nothing from beyond them.
+Rect keptApart(const PixelRect& part, const BitmapData& bitmap) {
+    const auto margin = [](bool inner) { return inner ? 0.5 : 0; };
+    const Point first{margin(part.x > 0), margin(part.y > 0)};
+    const Point last{margin(part.x + part.width < bitmap.width()), margin(part.y + part.height < bitmap.height())};
+    return {part.x + first.x, part.y + first.y, part.width - first.x - last.x, part.height - first.y - last.y};
+}
+
+Rect stageRect() {
+    return PixelRect{0, 0, Stage::getInstance().stageWidth(), Stage::getInstance().stageHeight()}.toRect();
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Window* window, bool waitForDisplay) {
+    // SDL joins quads with the same texture into one call, but by default not when the user has named a renderer.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer) throwSdlError("Cannot draw in the window");
+    _renderer.reset(renderer, SDL_DestroyRenderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+}
+
+PixelRect SdlCanvas::output() const {
+    PixelRect output;
+    SDL_GetRendererOutputSize(_renderer.get(), &output.width, &output.height);
+    return output;
+}
+
+Matrix SdlCanvas::view() const {
+    const Rect window = output().toRect();
+    const Rect stage = stageRect();
+    const double scale = std::min(window.width / stage.width, window.height / stage.height);
+    const Point corner = window.centre() - stage.centre() * scale;
+    return {scale, 0, 0, scale, snapped(corner.x), snapped(corner.y)};
+}
+
+void SdlCanvas::drawStage() {
+    _view = view();
+    SDL_RenderClear(_renderer.get());
+    Stage::getInstance().render(*this);
+}
+
+void SdlCanvas::present() {
+    drawStage();
+    SDL_RenderPresent(_renderer.get());
+}
+
+Image SdlCanvas::capture() {
+    drawStage();
+    Image image(output().width, output().height);
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
+                             image.width() * static_cast<int>(sizeof(Pixel))) != 0)
+        throwSdlError("Cannot read the picture back");
+    // What a window keeps in its alpha channel, if it has one, is never shown.
+    std::for_each_n(image.data(), image.width() * image.height(), [](Pixel& pixel) { pixel.a = 255; });
+    return image;
+}
+
+void SdlCanvas::drawBitmap(const BitmapData& bitmap, const PixelRect& part, const Matrix& transform, double alpha) {
+    const Rect picture = PixelRect{0, 0, part.width, part.height}.toRect();
+    const auto opacity = static_cast<uint8_t>(std::clamp(roundToInt(alpha * 255), 0, 255));
+    // What cannot be seen is not even painted.
+    if (opacity == 0 || transform.map(picture).intersected(clip().value_or(stageRect())).isEmpty()) return;
+    const SdlTexture& texture = SdlTexture::of(bitmap, _renderer);
+    if (!texture.handle()) return;
+
+    const bool crisp = onlyMoves(transform, picture);
+    const Rect source = crisp && _view.a == 1 ? part.toRect() : keptApart(part, bitmap);
+    drawQuad(picture, crisp ? Matrix::translation(snapped(transform.tx), snapped(transform.ty)) : transform,
+             texture.prepare(opacity), texture.handle(),
+             Matrix::scaling(1.0 / bitmap.width(), 1.0 / bitmap.height()).map(source));
+}
+
+void SdlCanvas::fillRect(const Rect& rect, Pixel colour, const Matrix& transform) {
+    if (colour.a > 0 && !rect.isEmpty()) drawQuad(rect, transform, colour.straight(), nullptr, {});
+}
+
+void SdlCanvas::setClip(const std::optional<Rect>& clip) {
+    Canvas::setClip(clip);
+    const Rect area = _view.map(clip.value_or(stageRect()).intersected(stageRect()));
+    const int left = toInt(snapped(area.x));
+    const int top = toInt(snapped(area.y));
+    SDL_Rect pixels{left, top, toInt(snapped(area.right())) - left, toInt(snapped(area.bottom())) - top};
+    // To SDL an empty rectangle means no clipping at all.
+    if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};
+    SDL_RenderSetClipRect(_renderer.get(), &pixels);
+}
+
+void SdlCanvas::drawQuad(const Rect& rect, const Matrix& transform, Pixel colour, SDL_Texture* texture,
+                         const Rect& source) {
+    const Matrix toWindow = _view * transform;
+    const auto corner = [&](int across, int down) {
+        const Point position = toWindow.map(Point{rect.x + across * rect.width, rect.y + down * rect.height});
+        return SDL_Vertex{{float(position.x), float(position.y)},
+                          {colour.r, colour.g, colour.b, colour.a},
+                          {float(source.x + across * source.width), float(source.y + down * source.height)}};
+    };
+    const SDL_Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr int TRIANGLES[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer.get(), texture, corners, 4, TRIANGLES, 6);
+}
+
+} // namespace zd

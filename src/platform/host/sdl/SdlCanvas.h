@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/display/Canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace zd {
+
+/// Draws the stage in an SDL window, letterboxed when their sizes differ. A picture that is neither scaled nor turned
+/// lands on whole pixels, so that it stays crisp; any other is placed exactly.
+class SdlCanvas : public Canvas {
+public:
+    /// Takes an accelerated renderer if there is one. Throws if there is none at all.
+    SdlCanvas(SDL_Window* window, bool waitForDisplay);
+
+    /// All of the window, in real pixels.
+    PixelRect output() const;
+    /// From the stage to the window's real pixels.
+    Matrix view() const;
+
+    /// Draws the stage and shows it.
+    void present();
+    /// Draws the stage and reads it back.
+    Image capture();
+
+    void drawBitmap(const BitmapData& bitmap, const PixelRect& part, const Matrix& transform, double alpha) override;
+    void fillRect(const Rect& rect, Pixel colour, const Matrix& transform) override;
+    void setClip(const std::optional<Rect>& clip) override;
+
+private:
+    void drawStage();
+    /// `source` is the part of the texture, in fractions of its size.
+    void drawQuad(const Rect& rect, const Matrix& transform, Pixel colour, SDL_Texture* texture, const Rect& source);
+
+    std::shared_ptr<SDL_Renderer> _renderer;
+    Matrix _view;
+};
+
+} // namespace zd

@@ -1,0 +1,73 @@
+#include "platform/host/sdl/SdlFrontEnd.h"
+
+#include "platform/core/Console.h"
+#include "platform/host/Application.h"
+#include "platform/time/IdleWork.h"
+#include "platform/time/Random.h"
+
+#include <SDL.h>
+
+#include <random>
+
+namespace zd {
+namespace {
+
+/// No further idle job starts this close to the next frame.
+constexpr Milliseconds IDLE_MARGIN{4};
+
+/// The steady clock stands still while the computer sleeps, and the calendar does not.
+void followCalendar() {
+    constexpr int64_t TOLERATED_MILLIS = 1000;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    Clock& clock = Clock::getInstance();
+    if (std::abs(millis - clock.epochMillis()) > TOLERATED_MILLIS) clock.setEpochMillis(millis);
+}
+
+void openAddress(const std::string& address) {
+    // SDL's reason is left out, as it could quote an address that holds a login.
+    if (SDL_OpenURL(address.c_str()) != 0) Console::getInstance().write("An address could not be opened");
+}
+
+} // namespace
+
+SdlFrontEnd::SdlFrontEnd(const WindowOptions& options) : _window(options) {
+    const PixelRect output = _window.canvas().output();
+    Stage::getInstance().setSize(output.width, output.height);
+    Application& application = Application::getInstance();
+    application.device.screenWidth = output.width;
+    application.device.screenHeight = output.height;
+    application.setAddressOpener(openAddress);
+
+    std::random_device entropy;
+    Random::getInstance().seed(uint64_t{entropy()} << 32 | entropy());
+    followCalendar();
+}
+
+void SdlFrontEnd::catchUp() {
+    Clock::getInstance().advanceTo(now());
+    followCalendar();
+    _input.poll();
+}
+
+void SdlFrontEnd::runFrameIfDue() {
+    const Milliseconds start = now();
+    if (start < _nextFrame) return;
+    // A frame that is a little late keeps the beat; those lost to a long stall are not made up for.
+    _nextFrame = std::max(_nextFrame + Clock::FRAME_LENGTH, start);
+
+    Clock::getInstance().runFrame();
+    _input.updateCursor();
+    if (_input.windowShown() && Stage::getInstance().needsRedraw()) _window.canvas().present();
+
+    // Waiting for the display can take all of a frame's spare time, so one job is done in any case.
+    while (IdleWork::getInstance().runNext() && now() + IDLE_MARGIN < _nextFrame) {
+    }
+}
+
+Milliseconds SdlFrontEnd::timeToSpare() const {
+    const Milliseconds wake = std::min(_nextFrame, Clock::getInstance().nextCallTime().value_or(_nextFrame));
+    return std::max(wake - now(), Milliseconds(0));
+}
+
+} // namespace zd

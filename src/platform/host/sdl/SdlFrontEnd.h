@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/host/sdl/SdlInput.h"
+#include "platform/time/Clock.h"
+
+namespace zd {
+
+/// Runs the app in an SDL window on the real clock. It never waits: its host decides when to call it again.
+class SdlFrontEnd {
+public:
+    /// Opens the window, gives the stage its size in real pixels, and seeds the random source.
+    explicit SdlFrontEnd(const WindowOptions& options);
+
+    SdlWindow& window() { return _window; }
+
+    /// Brings the clock up to the present and handles the input that is waiting.
+    void catchUp();
+    /// If a frame is due, runs it, draws the stage if it has changed, and spends what time is left on idle work.
+    void runFrameIfDue();
+    /// How long the host may sleep, unless input comes.
+    Milliseconds timeToSpare() const;
+
+private:
+    Milliseconds now() const { return std::chrono::steady_clock::now() - _started; }
+
+    SdlWindow _window;
+    SdlInput _input{_window};
+    std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
+    Milliseconds _nextFrame{};
+};
+
+} // namespace zd

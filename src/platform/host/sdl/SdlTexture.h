@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/display/BitmapData.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zd {
+
+/// A picture's pixels inside an SDL renderer. It may outlive the renderer, which then takes the pixels with it.
+class SdlTexture : public Texture {
+public:
+    /// The picture's texture in that renderer, made on first use.
+    static const SdlTexture& of(const BitmapData& bitmap, const std::shared_ptr<SDL_Renderer>& renderer);
+
+    SdlTexture(const Image& image, const std::shared_ptr<SDL_Renderer>& renderer);
+    ~SdlTexture() override;
+
+    /// Null when the renderer refused the picture.
+    SDL_Texture* handle() const { return _handle; }
+    /// Readies the texture for drawing at an opacity of 0 to 255, and gives the colour that its vertices must have.
+    Pixel prepare(uint8_t opacity) const;
+
+private:
+    std::weak_ptr<SDL_Renderer> _renderer;
+    SDL_Texture* _handle;
+    bool _opaque;
+    bool _premultiplied = false;
+};
+
+} // namespace zd

@@ -1,0 +1,103 @@
+#include "platform/host/desktop/DesktopHost.h"
+
+#include "platform/host/Application.h"
+#include "platform/time/IdleWork.h"
+#include "support/VirtualDisplay.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace zd {
+namespace {
+
+using testing::ElementsAre;
+
+class DrawCounter : public DisplayObject {
+public:
+    Rect contentBounds() const override { return {}; }
+    void drawContent(Canvas&, const Matrix&, double) const override { ++draws; }
+
+    mutable int draws = 0;
+};
+
+/// A real window, 400x300, worked by a real pointer and keyboard.
+class DesktopHostTest : public testing::Test, public Object {
+protected:
+    DesktopHostTest() {
+        setenv("DISPLAY", _display.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        host.emplace(WindowOptions{"Test", 400, 300});
+        _window = std::to_string(host->nativeWindow().value());
+    }
+
+    /// An @ stands for the window.
+    void act(std::string actions) {
+        for (size_t at = 0; (at = actions.find('@')) != std::string::npos;) actions.replace(at, 1, _window);
+        _display.xdotool(actions);
+    }
+
+    std::vector<std::string> heard;
+
+private:
+    VirtualDisplay _display;
+    std::string _window;
+
+protected:
+    std::optional<DesktopHost> host;
+};
+
+TEST_F(DesktopHostTest, InputReachesALetterboxedStageUntilEscapeLeaves) {
+    Stage& stage = Stage::getInstance();
+    for (const std::string_view type : {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_UP})
+        stage.addEventListener(type, this, [this](PointerEvent& event) {
+            heard.push_back(fmt::format("{} {} {}", event.type(), event.stagePoint.x, event.stagePoint.y));
+        });
+    stage.addEventListener(TextEvent::TEXT_INPUT, this, [this](TextEvent& event) { heard.push_back(event.text); });
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, this, [this](KeyboardEvent& event) {
+        if (event.keyCode == KeyboardEvent::BACKSPACE) heard.push_back("backspace");
+    });
+    SDL_SetClipboardText("pasted");
+
+    // Twice the size, with a bar of 100 pixels on each side. The drag ends below the window.
+    act("windowmove @ 0 0 windowsize --sync @ 1000 600 windowfocus --sync @ mousemove 50 50 click 1 "
+        "mousemove 300 100 click 3 mousedown 1 mousemove 500 800 mouseup 1 key shift+a BackSpace ctrl+v Escape");
+    host->run();
+    EXPECT_THAT(heard, ElementsAre("mouseDown 100 50", "mouseUp 200 400", "A", "backspace", "pasted"));
+    EXPECT_EQ(stage.stageWidth(), 400);
+}
+
+TEST_F(DesktopHostTest, HidingTheWindowSendsTheAppToTheBackground) {
+    Application& application = Application::getInstance();
+    application.addEventListener(Application::DEACTIVATE, this, [this] {
+        heard.push_back("deactivate");
+        act("windowmap --sync @");
+    });
+    application.addEventListener(Application::ACTIVATE, this, [&] {
+        heard.push_back("activate");
+        application.exit();
+    });
+    act("windowunmap --sync @");
+    host->run();
+    EXPECT_THAT(heard, ElementsAre("deactivate", "activate"));
+}
+
+TEST_F(DesktopHostTest, AStillSceneIsNotDrawnAgainAndSpareTimeGoesToIdleWork) {
+    const auto counter = Stage::getInstance().addChild(make<DrawCounter>());
+    IdleWork::getInstance().add(make<Object>().get(), [this] { heard.push_back("orphan"); });
+    IdleWork::getInstance().add(this, [this] { heard.push_back("idle"); });
+    int frame = 0;
+    Clock::getInstance().addEventListener(Clock::ENTER_FRAME, this, [&] {
+        // By then the new window has been exposed.
+        if (++frame == 20) counter->draws = 0;
+        if (frame == 30) counter->setX(1);
+        if (frame == 40) Application::getInstance().exit();
+    });
+    host->run();
+    EXPECT_EQ(counter->draws, 1);
+    EXPECT_THAT(heard, ElementsAre("idle"));
+}
+
+} // namespace
+} // namespace zd

@@ -1,0 +1,97 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/host/sdl/SdlWindow.h"
+#include "platform/text/TextLine.h"
+#include "support/PlatformTest.h"
+
+namespace zd {
+namespace {
+
+const Pixel BLACK = Pixel::fromRgb(0);
+const Pixel WHITE = Pixel::fromRgb(0xFFFFFF);
+const Pixel RED = Pixel::fromRgb(0xFF0000);
+
+MATCHER_P(IsAbout, rgb, "") {
+    const Pixel wanted = Pixel::fromRgb(rgb);
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+}
+
+/// The parameter names SDL's renderer. The software one has no premultiplied blending.
+class SdlCanvasTest : public PlatformTest, public testing::WithParamInterface<const char*> {
+protected:
+    SdlCanvasTest() {
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+        stage().setSize(100, 100);
+    }
+    ~SdlCanvasTest() override { unsetenv("SDL_RENDER_DRIVER"); }
+
+    /// Each call has a renderer of its own, which the pictures outlive.
+    static Image render(int width = 100) {
+        return SdlWindow({.width = width, .height = 100, .offscreen = true}).canvas().capture();
+    }
+    static std::shared_ptr<Bitmap> show(Image image, Point position) {
+        const auto bitmap = stage().addChild(make<Bitmap>(std::make_shared<BitmapData>(std::move(image))));
+        bitmap->setXY(position);
+        return bitmap;
+    }
+};
+
+TEST_P(SdlCanvasTest, MasksTurnsAndFades) {
+    show(Image(40, 40, RED), {0, 0})->setMask(stage().addChild(make<Shape>(Rect{10, 10, 10, 10}, WHITE)));
+    show(Image(30, 30, WHITE), {70, 0})->setRotation(45);
+    show(Image(20, 20, WHITE), {0, 60})->setAlpha(0.5);
+    stage().addChild(make<Shape>(Rect{10, 60, 20, 20}, Pixel::fromRgb(0x0000FF, 0.5)));
+
+    const Image image = render();
+    EXPECT_EQ(image.at(10, 10), RED);
+    EXPECT_EQ(image.at(19, 19), RED);
+    EXPECT_EQ(image.at(9, 15), BLACK);
+    EXPECT_EQ(image.at(15, 20), BLACK);
+    EXPECT_THAT(image.at(55, 21), IsAbout(0xFFFFFF));
+    EXPECT_EQ(image.at(85, 5), BLACK);
+    EXPECT_THAT(image.at(5, 70), IsAbout(0x808080));
+    EXPECT_THAT(image.at(15, 70), IsAbout(0x4040C0));
+    EXPECT_TRUE(render() == image);
+}
+
+TEST_P(SdlCanvasTest, SmoothedEdgesHaveNoDarkFringe) {
+    stage().addChild(make<Shape>(Rect{0, 0, 100, 100}, WHITE));
+    Image dot(4, 4);
+    dot.at(1, 1) = RED;
+    dot.at(2, 1) = RED.faded(128);
+    show(dot, {10.3, 10.6})->setScale(15.5);
+
+    const Image image = render();
+    EXPECT_LT(image.at(33, 33).g, 30);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_GE(image.at(x, y).r, 250) << x << ", " << y;
+}
+
+TEST_P(SdlCanvasTest, TextBetweenPixelsStaysCrisp) {
+    Image words(90, 30);
+    TextLine("Zendrill", {.size = 22}).draw(words, {2, 22}, WHITE);
+    show(words, {3.4, 20.7});
+
+    const Image image = render();
+    for (int y = 0; y < words.height(); ++y)
+        for (int x = 0; x < words.width(); ++x)
+            ASSERT_NEAR(image.at(x + 3, y + 21).g, words.at(x, y).g, 2) << x << ", " << y;
+}
+
+TEST_P(SdlCanvasTest, AWiderWindowLetterboxesAndWhatIsOffTheStageIsNotPainted) {
+    show(Image(300, 100, RED), {-100, 0});
+    const auto unseen = std::make_shared<BitmapData>(10, 10, [] { return Image(10, 10); });
+    stage().addChild(make<Bitmap>(unseen))->setX(100);
+
+    const Image image = render(200);
+    EXPECT_EQ(image.at(49, 50), BLACK);
+    EXPECT_EQ(image.at(50, 50), RED);
+    EXPECT_EQ(image.at(149, 50), RED);
+    EXPECT_EQ(image.at(150, 50), BLACK);
+    EXPECT_FALSE(unseen->isPainted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlCanvasTest, testing::Values("opengl", "software"));
+
+} // namespace
+} // namespace zd

@@ -1,0 +1,84 @@
+#include "support/Driver.h"
+#include "support/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace zd {
+namespace {
+
+using testing::HasSubstr;
+
+std::vector<std::string> game(std::vector<std::string> options) {
+    options.insert(options.begin(), ChildProcess::built("zendrill"));
+    return options;
+}
+
+TEST(Programs, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, expected] : {std::pair{"--help", "--size WxH"}, {"--version", "zendrill 1."}}) {
+        ChildProcess program(game({option}));
+        std::string output;
+        while (const auto line = program.readLine()) output += *line;
+        EXPECT_THAT(output, HasSubstr(expected));
+        EXPECT_EQ(program.wait(), 0);
+    }
+}
+
+TEST(Programs, AMistakeGivesOneClearLineThatQuotesNoLogin) {
+    const struct {
+        std::vector<std::string> options;
+        std::string complaint;
+        Environment environment;
+    } cases[] = {
+        {{}, "no display"},
+        {{}, "Cannot open the display", {{"DISPLAY", ":no-such-display"}}},
+        {{"--colour"}, "Unknown option --colour"},
+        {{"--seed", "1"}, "Unknown option --seed"},
+        {{"--size"}, "--size"},
+        {{"--size", "big"}, "--size: expected a width and a height"},
+        {{"--size", "1024x0"}, "--size: expected a whole number from 240"},
+        {{"--server", "http://mia:hunter2@example.org"}, "must be HTTPS"},
+        {{}, "ZENDRILL_INTEGRITY must be five numbers", {{"ZENDRILL_INTEGRITY", "hunter2"}}},
+        {{"--build-type", "deluxe"}, "--build-type: expected one of regular, promo, showcase, final"},
+        {{"--build-type", "final"}, "needs --round and --game"},
+        {{"--build-type", "final", "--round", "grand-final", "--game", "3"}, "ZENDRILL_ADMIN_CODE"},
+        {{"--game", "4"}, "--game: expected a whole number from 1 to 3"},
+        {{"--finalist", "Mia"}, "need --build-type final"},
+        {{"zendrill://?hunter2", "zendrill://?hunter2"}, "Too many arguments"},
+    };
+    for (const auto& [options, complaint, environment] : cases) {
+        ChildProcess program(game(options), environment);
+        EXPECT_EQ(program.wait(), 1) << complaint;
+        EXPECT_THAT(program.errors(), testing::MatchesRegex("zendrill: [^\n]*" + complaint + "[^\n]*\n"));
+        EXPECT_THAT(program.errors(), testing::Not(HasSubstr("hunter2")));
+    }
+}
+
+TEST(Programs, TheGameOpensARealWindowAndLeavesCleanlyWhenAskedTo) {
+    const VirtualDisplay display;
+    for (const auto& [option, size] : {std::pair{"--size=800x600", "800x600"}, {"--fullscreen", "1280x900"}}) {
+        ChildProcess program(game({option}), {{"DISPLAY", display.name()}});
+        EXPECT_THAT(display.xdotool("search --sync --onlyvisible --name Zendrill getwindowgeometry"), HasSubstr(size));
+        EXPECT_EQ(program.terminate(), 0) << program.errors();
+    }
+}
+
+TEST(Programs, TheDriverGivesTheSamePixelsForTheSameSeedAndSurvivesNonsense) {
+    const auto play = [] {
+        Driver app({"--size", "640x480", "--seed", "7", "--device", "touch"});
+        app.frames(30);
+        EXPECT_EQ(app.ask("dance").at("ok"), false);
+        app.drag({5, 5}, {20, 20});
+        EXPECT_TRUE(app.waitFor(Driver::art("")).art);
+        const Image shot = app.shot();
+        EXPECT_GT(app.stats().bitmapBytes, 0u);
+        return shot;
+    };
+    const Image first = play();
+    EXPECT_EQ(first.width(), 640);
+    EXPECT_NE(first.at(320, 20), first.at(320, 460));
+    EXPECT_TRUE(first == play());
+}
+
+} // namespace
+} // namespace zd
