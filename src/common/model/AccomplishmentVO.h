@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tools/JsonFwd.h"
+#include "common/tools/AccomplishmentEvent.h"
 #include "platform/core/Singleton.h"
 
 #include <array>
@@ -24,7 +24,8 @@ public:
     static constexpr std::string_view AWARD_UNLOCK = "awardUnlock";
     static constexpr std::string_view AWARD_GIFTED_SHOP_ITEM = "awardGiftedShopItem";
     static constexpr std::string_view AWARD_TASK_BONUS = "awardTaskBonus";
-    static constexpr std::array ALLOWED_AWARD_TYPES_AR{AWARD_CREDITS, AWARD_BADGE, AWARD_UNLOCK, AWARD_GIFTED_SHOP_ITEM, AWARD_TASK_BONUS};
+    static constexpr std::array ALLOWED_AWARD_TYPES_AR{AWARD_CREDITS, AWARD_BADGE, AWARD_UNLOCK, AWARD_GIFTED_SHOP_ITEM,
+                                                       AWARD_TASK_BONUS};
 
     static constexpr double NOT_GIVEN = -1;
 
@@ -34,6 +35,8 @@ public:
                                          double hintCount = NOT_GIVEN, double exerciseRecordId = NOT_GIVEN);
     /// The list as the server takes it. Null until the first accomplishment has been added.
     const Json* getAccomplishmentsAr() const { return _accomplishments.get(); }
+    /// The event that sends the list for the signed-in user. Having no list is reported, and gives none.
+    std::optional<AccomplishmentEvent> makeEvent(std::string_view name, std::optional<std::string_view> type) const;
 
     /// An unknown type only gives a warning.
     void addAwardObj(std::string_view type, std::string_view value);

@@ -1,0 +1,137 @@
+#include "common/ui/buttons/ButtonComponent.h"
+
+#include "common/ui/sound/SoundManager.h"
+#include "platform/display/Stage.h"
+
+namespace zd {
+namespace {
+
+void playSound(const std::string& key) {
+    if (!key.empty()) SoundManager::getInstance().playSFX(key);
+}
+
+} // namespace
+
+void ButtonComponent::setupButtonComponent(const SpriteRipperPtr& ripper, std::string_view seqNameBase,
+                                           std::optional<Point> position, std::string_view name) {
+    _seqNameBase = seqNameBase;
+    if (!name.empty()) setName(name);
+    setupAnimatedSpriteComponent(ripper, _seqNameBase + std::string(BUTTON_DEFAULT), position);
+    _rollOverState.frames = sequenceOf(BUTTON_ROLL_OVER);
+    _mouseDownState.frames = sequenceOf(BUTTON_MOUSE_DOWN);
+    _inputs = {};
+}
+
+void ButtonComponent::setupAnswerStates() {
+    _correctState.frames = sequenceOf(BUTTON_CORRECT);
+    _wrongState.frames = sequenceOf(BUTTON_WRONG);
+}
+
+void ButtonComponent::enableStateLooping(bool rollOverLoop, bool mouseDownLoop, bool lockedLoop, bool deactiveLoop) {
+    _rollOverState.loops = rollOverLoop;
+    _mouseDownState.loops = mouseDownLoop;
+    _lockedState.loops = lockedLoop;
+    _deactivatedState.loops = deactiveLoop;
+}
+
+void ButtonComponent::setArrayIndex(int index) {
+    if (_arrayIndex == UNASSIGNED_ARRAY_INDEX) _arrayIndex = index;
+}
+
+void ButtonComponent::enableMe() {
+    AnimatedSpriteComponent::enableMe();
+    setMouseChildren(false);
+    listenToInput();
+}
+
+void ButtonComponent::disableMe() {
+    AnimatedSpriteComponent::disableMe();
+    ignoreInput();
+}
+
+void ButtonComponent::lockMe() {
+    if (_answered || locked()) return;
+    AnimatedSpriteComponent::lockMe();
+    enter(_lockedState);
+    sendEvent(LOCK, true);
+}
+
+void ButtonComponent::unlockMe() {
+    if (_answered) return;
+    AnimatedSpriteComponent::unlockMe();
+    sendEvent(followPointer() ? UNLOCK_MOUSE_STILL_OVER : UNLOCK);
+}
+
+void ButtonComponent::deactivateMe() {
+    _deactivated = true;
+    enter(_deactivatedState);
+    ignoreInput();
+}
+
+void ButtonComponent::activateMe() {
+    _deactivated = false;
+    followPointer();
+    listenToInput();
+}
+
+void ButtonComponent::gotoDefaultFrame() {
+    switchToNewState(_defaultAnimAr, [this] { defaultStateFunc(); });
+}
+
+void ButtonComponent::enter(const State& state) {
+    if (state.frames.empty()) return gotoDefaultFrame();
+    switchToNewState(state.frames, [this, &state] { updateCurAnimFrame(state.loops); });
+}
+
+void ButtonComponent::answer(const State& state) {
+    _answered = true;
+    enter(state);
+    overrideCurAnimFrame(0);
+    AnimatedSpriteComponent::lockMe();
+}
+
+bool ButtonComponent::followPointer() {
+    const bool isOver = stage() && hitTestPoint(stage()->pointer(), true);
+    isOver ? enter(_rollOverState) : gotoDefaultFrame();
+    return isOver;
+}
+
+void ButtonComponent::listenToInput() {
+    if (!enabled || _deactivated) return;
+    setButtonMode(true);
+    const auto listen = [this](bool required, std::string_view mouseType, std::string_view touchType, auto handler) {
+        if (required) addEventListener(playingOnComputer() ? mouseType : touchType, this, handler);
+    };
+    listen(_inputs.click, PointerEvent::CLICK, PointerEvent::TOUCH_TAP, &ButtonComponent::onBtnClick);
+    listen(_inputs.rollOver, PointerEvent::MOUSE_OVER, PointerEvent::TOUCH_OVER, &ButtonComponent::onBtnRollOver);
+    listen(_inputs.rollOut, PointerEvent::MOUSE_OUT, PointerEvent::TOUCH_OUT, [this] { react(nullptr, ROLL_OUT); });
+    listen(_inputs.mouseDown, PointerEvent::MOUSE_DOWN, PointerEvent::TOUCH_BEGIN,
+           [this] { react(&_mouseDownState, MOUSE_DOWN); });
+    listen(_inputs.mouseUp, PointerEvent::MOUSE_UP, PointerEvent::TOUCH_END, [this] { react(nullptr, MOUSE_UP); });
+}
+
+void ButtonComponent::ignoreInput() {
+    setButtonMode(false);
+    removeEventListeners(this);
+}
+
+void ButtonComponent::onBtnClick(Event& event) {
+    event.stopImmediatePropagation();
+    if (locked()) return sendEvent(CLICK_LOCKED, true);
+    sendEvent(CLICK);
+    playSound(clickSoundEffectName);
+}
+
+void ButtonComponent::onBtnRollOver() {
+    if (locked()) return;
+    react(&_rollOverState, ROLL_OVER);
+    playSound(rollOverSoundEffectName);
+}
+
+void ButtonComponent::react(const State* state, std::string_view eventName) {
+    if (locked()) return;
+    state ? enter(*state) : gotoDefaultFrame();
+    sendEvent(eventName);
+}
+
+} // namespace zd
