@@ -1,0 +1,167 @@
+#include "common/tools/AccomplishmentEvent.h"
+#include "common/ui/base/QLView.h"
+#include "common/ui/buttons/ButtonComponent.h"
+#include "common/ui/buttons/ToggleButtonComponent.h"
+#include "support/ModelTest.h"
+
+namespace zd {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct OneButtonView : QLView {
+    void setupMe() {
+        setFlashVarsVO(FlashVarsVO::getInstance());
+        precacheSoundEffects();
+        createBackground(Clip::rectangle({0, 0, 1280, 768}, 0x336699));
+        button = createButton("Go", "assets.parts.Button", 100, 100);
+        _spriteRipper->ripMovieClip("assets.parts.Button", "Toggle");
+        toggle = adopt(make<ToggleButtonComponent>(_spriteRipper, "Toggle"));
+        enable();
+    }
+
+    std::shared_ptr<ButtonComponent> button;
+    std::shared_ptr<ToggleButtonComponent> toggle;
+};
+
+struct Views : ModelTest {
+    void show(Device device = Device::COMPUTER) {
+        launch(1280, 800, device);
+        view = stage().addChild(make<OneButtonView>());
+        view->setupMe();
+        button = view->button;
+        for (const std::string_view type :
+             {ButtonComponent::CLICK, ButtonComponent::CLICK_LOCKED, ButtonComponent::ROLL_OVER,
+              ButtonComponent::MOUSE_DOWN, ButtonComponent::UNLOCK_MOUSE_STILL_OVER, ToggleButtonComponent::TOGGLE_ON,
+              ToggleButtonComponent::TOGGLE_OFF})
+            stage().addEventListener(
+                type, this, [this](Event& event) { heard.push_back(event.type().substr(event.type().find('.') + 1)); });
+    }
+
+    std::string look() {
+        runFrames(5);
+        return *button->shownArt();
+    }
+
+    std::shared_ptr<OneButtonView> view;
+    std::shared_ptr<ButtonComponent> button;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Views, AButtonFollowsTheMouse) {
+    show();
+    const Point centre = button->globalBounds().centre();
+    stage().pointerMove(centre);
+    EXPECT_EQ(look(), "Go_rollOver_fra1");
+    EXPECT_EQ(stage().cursor(), Cursor::Hand);
+    stage().pointerDown(centre);
+    EXPECT_EQ(look(), "Go_mouseDown_fra1");
+    stage().pointerUp(centre);
+    EXPECT_EQ(look(), "Go_default_fra1");
+    EXPECT_THAT(heard, ElementsAre("RollOver", "MouseDown", "Click"));
+}
+
+TEST_F(Views, ATapClicksAButtonOnceAndSwitchesAToggle) {
+    show(Device::TOUCH);
+    EXPECT_EQ(button->position(), (Point{228, 92}));
+    click(*button);
+    click(*view->toggle);
+    click(*view->toggle);
+    EXPECT_THAT(heard, ElementsAre("RollOver", "MouseDown", "Click", "ToggleOn", "ToggleOff"));
+}
+
+TEST_F(Views, LockedAnsweredAndDeactivatedButtonsDoNotClick) {
+    show();
+    button->lockMe();
+    click(*button);
+    EXPECT_EQ(look(), "Go_default_fra1");
+    button->unlockMe();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("ClickLocked", "UnlockMouseStillOver"));
+
+    button->deactivateMe();
+    view->deactivate();
+    view->reactivate();
+    click(*button);
+    button->activateMe();
+    button->correct();
+    button->unlockMe();
+    click(*button);
+    EXPECT_THAT(heard, ElementsAre("ClickLocked"));
+}
+
+TEST_F(Views, AViewClearedByItsOwnButtonStaysQuietAndFreesItsPictures) {
+    const size_t bytesBefore = BitmapData::liveBytes();
+    show();
+    picture();
+    int ticks = 0;
+    button->createQLTimer(nullptr, Seconds(1), 0, [&] { ++ticks; });
+    button->enableTween();
+    button->onTweenComplete([&] { ++ticks; });
+    button->tweenXto(500);
+    view->addEventListener(ButtonComponent::CLICK, this, [&] { view->clearViewData(); });
+    click(*button);
+
+    view->clearViewData();
+    view->reactivate();
+    view->slideTo(-100);
+    button->enableMe();
+    button->tweenXto(0);
+    runFor(Seconds(2));
+
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(button->enabled);
+    EXPECT_EQ(button->x(), 500);
+    EXPECT_EQ(view->y(), 0);
+    EXPECT_EQ(view->numChildren(), 0u);
+    EXPECT_EQ(BitmapData::liveBytes(), bytesBefore);
+}
+
+TEST_F(Views, ItSlidesAndIsDraggedOnlyAsFarAsTheKeyboardIsHigh) {
+    show(Device::TOUCH);
+    view->centreOnText(500);
+    runFor(Seconds(0.5));
+    EXPECT_EQ(view->y(), -300);
+
+    view->enableSliding();
+    stage().pointerDown({900, 300});
+    stage().pointerMove({900, 100});
+    EXPECT_EQ(view->y(), -352);
+    stage().pointerUp({900, 320});
+    EXPECT_EQ(view->y(), -280);
+
+    view->closingKeyboard();
+    runFor(Seconds(0.5));
+    EXPECT_EQ(view->y(), 0);
+}
+
+TEST_F(Views, AccomplishmentsAreSentOnlyOnceThereAreSome) {
+    show();
+    stage().addEventListener(AccomplishmentEvent::ACCOMPLISHMENT_ACHIEVED, this,
+                             [this](AccomplishmentEvent& event) { heard.push_back(event.accomplishmentName()); });
+    view->sendAccomplishmentEvent("early");
+    view->addToAccomplishmentsAr("score", "12");
+    view->sendAccomplishmentEvent("won");
+
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("without adding one first")));
+    EXPECT_THAT(heard, ElementsAre("won"));
+}
+
+TEST_F(Views, AComponentRestacksItsChildrenAndHoldsEventsBackWhileLocked) {
+    const auto owner = stage().addChild(make<QLComponent>());
+    const auto ripper = std::make_shared<SpriteRipper>();
+    const auto first = owner->createButton(ripper, "first", "assets.parts.Button");
+    const auto second = owner->createButton(ripper, "second", "assets.parts.Button");
+    owner->reorderComponents({second, nullptr, first});
+    EXPECT_THAT(owner->children(), ElementsAre(second, first));
+
+    stage().addEventListener("ping", this, [this] { heard.push_back("ping"); });
+    owner->lockMe();
+    owner->sendEvent("ping");
+    owner->sendEvent("ping", true);
+    EXPECT_THAT(heard, ElementsAre("ping"));
+    EXPECT_THAT(console, HasSubstr("[object QLComponent] tried to call sendEvent(ping) but it is locked."));
+}
+
+} // namespace
+} // namespace zd
