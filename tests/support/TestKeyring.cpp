@@ -3,53 +3,66 @@
 #include <csignal>
 #include <cstdlib>
 #include <spawn.h>
-#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace zd {
-namespace {
 
-constexpr const char* BUS_VARIABLE = "DBUS_SESSION_BUS_ADDRESS";
+/// Keeps one of the scripts running, and learns a variable that it sets. The script ends when the socket to it closes,
+/// so it also ends with a test that crashes.
+class TestKeyring::Session {
+public:
+    Session(const std::string& script, const std::string& variable) {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("No socket pair");
+        _socket = ends[0];
 
-} // namespace
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO})
+            posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+        const std::string path = SUPPORT_FOLDER "/" + script;
+        const std::string shell = "printenv " + variable + "; cat";
+        const char* command[] = {path.c_str(), "sh", "-c", shell.c_str(), nullptr};
+        posix_spawn(&_process, command[0], &actions, nullptr, const_cast<char**>(command), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+
+        for (char letter; read(_socket, &letter, 1) == 1 && letter != '\n';) value += letter;
+        if (value.empty()) throw std::runtime_error(script + " did not start");
+    }
+
+    ~Session() {
+        close(_socket);
+        waitpid(_process, nullptr, 0);
+    }
+
+    std::string value;
+
+private:
+    pid_t _process = 0;
+    int _socket = -1;
+};
 
 TestKeyring::TestKeyring() {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("No socket pair");
-    _socket = ends[0];
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-    const char* command[] = {WITH_KEYRING, "sh", "-c", "echo $KEYRING_PID $DBUS_SESSION_BUS_ADDRESS; cat", nullptr};
-    posix_spawn(&_session, command[0], &actions, nullptr, const_cast<char**>(command), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-
-    std::string line;
-    for (char letter; read(_socket, &letter, 1) == 1 && letter != '\n';) line += letter;
-    std::string bus;
-    if (!(std::istringstream(line) >> _daemon >> bus)) throw std::runtime_error("The test keyring did not start");
-
-    if (const char* previous = std::getenv(BUS_VARIABLE)) _previousBus = previous;
-    setenv(BUS_VARIABLE, bus.c_str(), 1);
+    // A process holds on to its first connection to a session bus, so all its keyrings take turns on one bus.
+    static const Session bus("with-bus", "DBUS_SESSION_BUS_ADDRESS");
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.value.c_str(), 1);
+    setenv("TEST_BUS", "1", 1);
+    _session = std::make_unique<Session>("with-keyring", "KEYRING_PID");
 }
 
-TestKeyring::~TestKeyring() {
-    close(_socket);
-    waitpid(_session, nullptr, 0);
-    _previousBus ? setenv(BUS_VARIABLE, _previousBus->c_str(), 1) : unsetenv(BUS_VARIABLE);
-}
+TestKeyring::~TestKeyring() = default;
 
 void TestKeyring::freeze() const {
-    kill(_daemon, SIGSTOP);
+    kill(std::stoi(_session->value), SIGSTOP);
 }
 
 void TestKeyring::thaw() const {
-    kill(_daemon, SIGCONT);
+    kill(std::stoi(_session->value), SIGCONT);
 }
 
 void TestKeyring::lock() const {
@@ -57,6 +70,10 @@ void TestKeyring::lock() const {
                           "--method org.freedesktop.Secret.Service.Lock "
                           "\"['/org/freedesktop/secrets/collection/login']\" >/dev/null";
     if (std::system(command) != 0) throw std::runtime_error("The test keyring did not lock");
+}
+
+void TestKeyring::remove() {
+    _session.reset();
 }
 
 } // namespace zd

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <sys/types.h>
+#include <memory>
 
 namespace zd {
 
@@ -10,8 +8,6 @@ namespace zd {
 class TestKeyring {
 public:
     TestKeyring();
-    TestKeyring(const TestKeyring&) = delete;
-    TestKeyring& operator=(const TestKeyring&) = delete;
     ~TestKeyring();
 
     /// A frozen keyring answers nothing until it is thawed.
@@ -19,13 +15,13 @@ public:
     void thaw() const;
     /// For good: nobody is there to give the password.
     void lock() const;
+    /// Leaves the desktop without a keyring.
+    void remove();
 
 private:
-    pid_t _session = 0;
-    pid_t _daemon = 0;
-    /// The session lasts until this is closed, so it ends with a test that crashes too.
-    int _socket = -1;
-    std::optional<std::string> _previousBus;
+    class Session;
+
+    std::unique_ptr<Session> _session;
 };
 
 } // namespace zd

@@ -75,8 +75,8 @@ TEST_F(KeyringStoreTest, ALockedKeyringIsNoStoreAndAWriteThatItRefusesIsTold) {
     EXPECT_EQ(console, "WARN The keyring did not store the item login\n");
 }
 
-TEST_F(KeyringStoreTest, WithoutASessionBusThereIsNoStore) {
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+TEST_F(KeyringStoreTest, WithoutAKeyringThereIsNoStore) {
+    keyring.remove();
     EXPECT_FALSE(KeyringStore("Test", PATIENT).open());
 }
 
