@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     zd::Options options;
-    zd::HeadlessOptions headless;
+    zd::HeadlessOptions headless{.keyring = true};
     zd::CommandLine commandLine("zendrill-drive", std::string(zd::Interpreter::HELP));
     addOptions(commandLine, options);
     commandLine.addOption("--seed", "N", "The seed of the random source (0)", [&](const std::string& value) {

@@ -28,6 +28,7 @@ protected:
         setenv("DISPLAY", _display.name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/no/such/bus", 1);
         host.emplace(WindowOptions{"Test", 400, 300});
         _window = std::to_string(host->nativeWindow().value());
     }

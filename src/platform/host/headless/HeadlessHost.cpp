@@ -20,7 +20,8 @@ void describeTablet(DeviceFacts& device) {
 
 } // namespace
 
-HeadlessHost::HeadlessHost(const HeadlessOptions& options) : NativeHost(KEYRING_PATIENCE) {
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : NativeHost(options.keyring ? std::optional(KEYRING_PATIENCE) : std::nullopt) {
     Stage::getInstance().setSize(options.width, options.height);
     Stage::getInstance().setTouchInput(options.touch);
     Random::getInstance().seed(options.seed);

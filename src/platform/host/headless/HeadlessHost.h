@@ -11,6 +11,8 @@ struct HeadlessOptions {
     uint64_t seed = 0;
     /// A tablet, with touch input, in place of a computer with a mouse.
     bool touch = false;
+    /// Whether logins are remembered in the user's real keyring, which a test inside one process should leave alone.
+    bool keyring = false;
 };
 
 /// Runs the app with no display and no sound, on a clock that moves only when it is told to. The network is real.

@@ -25,7 +25,7 @@ std::string cacheFolder() {
 
 } // namespace
 
-NativeHost::NativeHost(std::chrono::milliseconds keyringPatience) {
+NativeHost::NativeHost(std::optional<std::chrono::milliseconds> keyringPatience) {
     // A peer that hangs up is an error of that one write.
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -34,7 +34,7 @@ NativeHost::NativeHost(std::chrono::milliseconds keyringPatience) {
     device.appVersion = ZENDRILL_VERSION;
     device.cacheFolder = cacheFolder();
 
-    SecretStore::install(std::make_unique<KeyringStore>(APPLICATION_NAME, keyringPatience));
+    if (keyringPatience) SecretStore::install(std::make_unique<KeyringStore>(APPLICATION_NAME, *keyringPatience));
 }
 
 NativeHost::~NativeHost() {

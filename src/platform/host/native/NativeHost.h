@@ -12,8 +12,8 @@ public:
     NativeHost& operator=(const NativeHost&) = delete;
 
 protected:
-    /// A use of the secret store waits at most `keyringPatience` for the keyring.
-    explicit NativeHost(std::chrono::milliseconds keyringPatience);
+    /// A use of the secret store waits at most `keyringPatience` for the keyring. Without one, there is no store.
+    explicit NativeHost(std::optional<std::chrono::milliseconds> keyringPatience);
     ~NativeHost();
 
     /// Whether an answer from outside is awaited.
