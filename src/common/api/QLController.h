@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/model/NotificationStackTraceVO.h"
+#include "platform/mvc/Facade.h"
+
+namespace zd {
+
+/// The core's proxy named P::NAME. If there is none, one is first made from the arguments and registered.
+template <class P, class... Arguments>
+std::shared_ptr<P> obtainProxy(Facade& core, Arguments&&... arguments) {
+    if (P* registered = core.retrieveProxy<P>(P::NAME)) return share(registered);
+    const auto proxy = make<P>(std::forward<Arguments>(arguments)...);
+    core.registerProxy(proxy);
+    return proxy;
+}
+
+/// The base of every command. What it sends is recorded in the trail that error notices carry.
+class QLController : public Command {
+public:
+    void sendNotification(std::string_view name, Body body = {}, std::string_view type = {}) override {
+        NotificationStackTraceVO::getInstance().addNotification(name);
+        Command::sendNotification(name, std::move(body), type);
+    }
+};
+
+} // namespace zd
