@@ -1,0 +1,24 @@
+#include "common/ui/popups/NoConnectionPopupView.h"
+
+#include "common/tools/PopupEvent.h"
+#include "common/tools/QLLogger.h"
+
+namespace zd {
+
+NoConnectionPopupView::NoConnectionPopupView(std::string_view message, bool requiresLogoutBtn, uint32_t fontColour,
+                                             std::string_view fontName)
+    : NotificationPopupView(POPUP_TYPE_NO_CONNECTION, message, fontColour, fontName) {
+    _noConnectionPopupRequiresLogoutBtn = requiresLogoutBtn;
+}
+
+void NoConnectionPopupView::onButtonClick(Event& event) {
+    if (event.target() == _retryBtnComponent.get())
+        sendPopupEvent(PopupEvent::NO_CONNECTION_POPUP_RETRY_CLICK, message());
+    else if (event.target() == _logoutBtnComponent.get())
+        sendPopupEvent(PopupEvent::NO_CONNECTION_POPUP_LOGOUT_CLICK, message());
+    else
+        QLLogger::switchNotFound(event.target()->className());
+    clearViewData();
+}
+
+} // namespace zd

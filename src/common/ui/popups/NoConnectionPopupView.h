@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/ui/popups/NotificationPopupView.h"
+
+namespace zd {
+
+/// Says that the network is gone, and reports Retry and Logout by events of their own.
+class NoConnectionPopupView : public NotificationPopupView {
+public:
+    NoConnectionPopupView(std::string_view message, bool requiresLogoutBtn, uint32_t fontColour,
+                          std::string_view fontName);
+
+private:
+    void onButtonClick(Event& event) override;
+};
+
+} // namespace zd
