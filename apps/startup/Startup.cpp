@@ -26,8 +26,9 @@ void configureFinal(const FinalOptions& options) {
 
 void showRoot(Stage& stage) {
     const auto scene =
-        stage.addChild(make<MovieClip>(ArtLibrary::getInstance().clip("assets.zendrill.IntroBackground")));
+        stage.addChild(make<MovieClip>(ArtLibrary::getInstance().clip("assets.zendrill.Background_1_1")));
     scene->setScale(std::max(stage.stageWidth() / scene->width(), stage.stageHeight() / scene->height()));
+    scene->setXY(Point() - scene->globalBounds().topLeft());
 }
 
 } // namespace
