@@ -1,0 +1,248 @@
+#include "common/ui/lists/VerticalListComponentShell.h"
+
+#include "common/tools/QLLogger.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+
+namespace zd {
+namespace {
+
+/// In design pixels.
+constexpr double MASK_INSET = 2;
+constexpr double MIN_SCROLL_BAR_HEIGHT = 20;
+/// A fling goes as far as the drag would have gone in this many frames.
+constexpr double FLING_FRAMES = 3;
+
+} // namespace
+
+void VerticalListComponentShell::setupScrollPaneComponent(double unscaledScrollPaneWidth,
+                                                          double unscaledScrollPaneHeight, double unscaledRoundAmount,
+                                                          double unscaledBottomYBuffer) {
+    isAnimated = true;
+    _scaledPaneWidth = unscaledScrollPaneWidth * scaleAmount();
+    _scaledMaskHeight = (unscaledScrollPaneHeight - MASK_INSET) * scaleAmount();
+    _scaledBottomYBuffer = unscaledBottomYBuffer * scaleAmount();
+    addChild(_container);
+    _maskShape = addChild(make<Shape>(Rect{0, 0, _scaledPaneWidth, _scaledMaskHeight}, Pixel::fromRgb(0),
+                                      unscaledRoundAmount * scaleAmount() / 2));
+    _container->setMask(_maskShape);
+}
+
+void VerticalListComponentShell::createScrollBar(uint32_t colour, double alpha) {
+    if (_scrollBar || isCleared()) return;
+    _scrollBarColour = Pixel::fromRgb(colour, alpha);
+    _scrollBar = addChild(make<Sprite>());
+    _scrollBar->setXY({_scaledPaneWidth - _unscaledScrollBarWidth * scaleAmount(), 1});
+    updateScrollBar();
+}
+
+void VerticalListComponentShell::updateScrollBar() {
+    if (!_scrollBar) return;
+    _scrollBar->setVisible(contentOverflowsMask());
+    if (!_scrollBar->visible()) return;
+    _scrollBarScale = std::min(_scaledMaskHeight / contentHeight(), 1.0);
+    const double height = std::max(_scaledMaskHeight * _scrollBarScale, MIN_SCROLL_BAR_HEIGHT * scaleAmount());
+    // Drawn at its height rather than scaled to it, which would flatten the corners.
+    _scrollBar->removeChildren();
+    _scrollBar->addChild(make<Shape>(Rect{0, 0, _unscaledScrollBarWidth * scaleAmount(), height}, _scrollBarColour,
+                                     _unscaledScrollBarRounding * scaleAmount() / 2));
+}
+
+void VerticalListComponentShell::moveScrollBar() {
+    if (!_scrollBar) return;
+    const double lowest = std::max(_scaledMaskHeight - _scrollBar->height(), 0.0);
+    _scrollBar->setY(std::clamp(-_container->y() * _scrollBarScale, 0.0, lowest));
+}
+
+void VerticalListComponentShell::enableTweening(Seconds duration) {
+    _tweeningEnabled = true;
+    for (const ComponentPtr& item : componentsAr) item->enableTween(duration);
+}
+
+void VerticalListComponentShell::addToMe(const ComponentPtr& component, double unscaledYBuffer, bool addToTop) {
+    if (isCleared()) return;
+    if (_tweeningEnabled) component->enableTween(TWEEN_DUR);
+    if (auto* button = dynamic_cast<ButtonComponent*>(component.get())) {
+        button->clickSoundEffectName.clear();
+        button->rollOverSoundEffectName.clear();
+    }
+    const double gap = unscaledYBuffer * scaleAmount();
+    addToTop ? addAtTop(component, gap) : addAtBottom(component, gap);
+    componentsAr.push_back(component);
+}
+
+void VerticalListComponentShell::addAtBottom(const ComponentPtr& component, double gap) {
+    component->setY(_scaledTotalContentHeight + gap);
+    _scaledTotalContentHeight = component->y() + component->height();
+    const auto previousDepth = componentsAr.empty() ? std::nullopt : _container->getChildIndex(*componentsAr.back());
+    _container->addChildAt(component, previousDepth.value_or(0));
+    updateScrollBar();
+}
+
+void VerticalListComponentShell::addAtTop(const ComponentPtr& component, double gap) {
+    const double shift = component->height() + gap;
+    for (const ComponentPtr& item : componentsAr) {
+        // An item that is still making room must get there first, or it would end up overlapping its neighbour.
+        item->tween().end();
+        item->setY(item->y() + shift);
+    }
+    component->setY(0);
+    _container->addChild(component);
+    updateScrollBar();
+
+    // The bar has been measured with the items where they will rest, so they can now go back and glide there.
+    if (!_tweeningEnabled) return;
+    for (const ComponentPtr& item : componentsAr) {
+        if (!item->tweenEnabled()) continue;
+        item->tweenYto(item->y());
+        item->setY(item->y() - shift);
+    }
+}
+
+void VerticalListComponentShell::removeFromMe(const ComponentPtr& component) {
+    clearSingleComponent(component, true);
+    updateScrollBar();
+}
+
+void VerticalListComponentShell::recalculateScaledTotalContentHeight() {
+    _scaledTotalContentHeight = contentHeight();
+    updateScrollBar();
+}
+
+void VerticalListComponentShell::enableMe() {
+    QLComponent::enableMe();
+    if (enabled) addEventListener(ButtonComponent::CLICK, this, &VerticalListComponentShell::onButtonClick);
+}
+
+void VerticalListComponentShell::disableMe() {
+    QLComponent::disableMe();
+    removeEventListener(ButtonComponent::CLICK, this, &VerticalListComponentShell::onButtonClick);
+    stopDrag();
+}
+
+void VerticalListComponentShell::animateMe() {
+    if (enabled && _drag != Drag::Idle) followPointer();
+    QLComponent::animateMe();
+}
+
+void VerticalListComponentShell::clearComponentData() {
+    _glide.cancel();
+    QLComponent::clearComponentData();
+    removeChild(*_container);
+    if (_maskShape) removeChild(*_maskShape);
+}
+
+void VerticalListComponentShell::onButtonClick(Event& event) {
+    if (!std::exchange(_clickMaySelect, true)) return;
+    // A button inside a row belongs to that row.
+    const auto button = share(event.targetAs<ButtonComponent>());
+    if (!button || button->parent() != _container.get()) return;
+    select(button);
+    sendEvent(ITEM_SELECTED);
+}
+
+void VerticalListComponentShell::select(std::shared_ptr<ButtonComponent> button) {
+    if (isCleared()) return;
+    if (_selectedComponent) _selectedComponent->unlockMe();
+    _selectedComponent = std::move(button);
+    if (_selectedComponent) _selectedComponent->lockMe();
+}
+
+void VerticalListComponentShell::preselectComponent(size_t index) {
+    const bool exists = index < componentsAr.size();
+    if (!exists)
+        QLLogger::warning(
+            fmt::format("preselect() looking for component number: {}, but there are only {} elements in componentsAr",
+                        index, componentsAr.size()));
+    preselectComponent2(exists ? componentsAr[index] : nullptr);
+}
+
+void VerticalListComponentShell::preselectComponent2(const ComponentPtr& component, bool autoScroll) {
+    const auto button = std::dynamic_pointer_cast<ButtonComponent>(component);
+    select(button);
+    if (button && autoScroll && contentOverflowsMask() && button->y() > _scaledMaskHeight - _scaledBottomYBuffer)
+        forceTweenToPosition(-button->y());
+}
+
+void VerticalListComponentShell::onPress() {
+    Stage& stage = Stage::getInstance();
+    _lastPointer = stage.pointer();
+    _drag = contentOverflowsMask() ? Drag::Waiting : Drag::Idle;
+    stage.addEventListener(PointerEvent::MOUSE_UP, this, &VerticalListComponentShell::onRelease);
+}
+
+void VerticalListComponentShell::followPointer() {
+    const Point pointer = Stage::getInstance().pointer();
+    if (_drag == Drag::Dragging) {
+        scroll(pointer.y - std::exchange(_lastPointer, pointer).y);
+    } else if ((pointer - _lastPointer).length() > DISTANCE_THRESHOLD * scaleAmount()) {
+        _drag = Drag::Dragging;
+        _glide.cancel();
+    }
+}
+
+void VerticalListComponentShell::cacheVelocity(double yMove) {
+    _velocityCache.push_back(yMove);
+    if (_velocityCache.size() > VELOCITY_CACHE_SIZE) _velocityCache.pop_front();
+}
+
+void VerticalListComponentShell::onRelease() {
+    const bool wasDragging = _drag == Drag::Dragging;
+    stopDrag();
+    if (!wasDragging) return;
+    _clickMaySelect = false;
+    fling();
+}
+
+void VerticalListComponentShell::stopDrag() {
+    _drag = Drag::Idle;
+    Stage::getInstance().removeEventListener(PointerEvent::MOUSE_UP, this, &VerticalListComponentShell::onRelease);
+}
+
+void VerticalListComponentShell::fling() {
+    if (_velocityCache.empty()) return snapBack();
+    double sum = 0;
+    for (const double move : _velocityCache) sum += std::trunc(move);
+    glideTo(_container->y() + sum * FLING_FRAMES / _velocityCache.size(), TW_STOP_DUR, easing::sineOut,
+            [this] { snapBack(); });
+}
+
+void VerticalListComponentShell::snapBack() {
+    if (_container->y() > 0)
+        glideTo(0, TW_ALIGN_DUR, easing::linear, nullptr);
+    else if (_container->y() < bottomBound())
+        glideTo(bottomBound(), TW_ALIGN_DUR, easing::linear, nullptr);
+}
+
+void VerticalListComponentShell::glideTo(double y, Seconds duration, Easing ease, std::function<void()> onComplete) {
+    _glide.setDuration(duration);
+    _glide.setEase(ease);
+    _glide.setOnComplete(std::move(onComplete));
+    _glide.to({.y = y});
+}
+
+bool VerticalListComponentShell::prepareForcedMove(double y) {
+    if (isCleared()) return false;
+    if (y > 0) {
+        QLLogger::warning("destY must be <= 0");
+        return false;
+    }
+    _velocityCache.clear();
+    _glide.cancel();
+    return true;
+}
+
+void VerticalListComponentShell::forceJumpToPosition(double y) {
+    if (!prepareForcedMove(y)) return;
+    _container->setY(y);
+    snapBack();
+}
+
+void VerticalListComponentShell::forceTweenToPosition(double y) {
+    if (prepareForcedMove(y)) glideTo(y, TW_FORCE_TO_POS_DUR, easing::linear, [this] { snapBack(); });
+}
+
+} // namespace zd
