@@ -19,6 +19,10 @@ std::optional<std::string> UrlVariables::get(std::string_view name) const {
     return std::nullopt;
 }
 
+void UrlVariables::remove(std::string_view name) {
+    std::erase_if(_values, [name](const auto& variable) { return variable.first == name; });
+}
+
 std::string UrlVariables::encoded() const {
     std::string text;
     for (const auto& [name, value] : _values)

@@ -12,6 +12,7 @@ class UrlVariables {
 public:
     void set(std::string_view name, std::string_view value);
     std::optional<std::string> get(std::string_view name) const;
+    void remove(std::string_view name);
     size_t size() const { return _values.size(); }
 
     /// "name=value&name=value", percent-encoded.

@@ -1,0 +1,131 @@
+#include "common/api/proxies/APIProxy.h"
+
+#include "common/api/requests/FailureReport.h"
+#include "common/api/tokens/JsonWebTokenMonitor.h"
+#include "common/model/NetworkStatusVO.h"
+#include "common/model/UserVO.h"
+#include "common/tools/PopupConsts.h"
+#include "common/tools/QLJson.h"
+#include "common/tools/QLNotifications.h"
+#include "common/tools/Secrets.h"
+
+namespace zd {
+namespace {
+
+void report(const QLError& error, const LogValues& details, const LogValues& errorParams) {
+    Json values = details.json();
+    if (errorParams.json().is_object()) values.update(errorParams.json());
+    QLLogger::error(error, Secrets::maskJson(std::move(values)));
+}
+
+} // namespace
+
+APIProxy::APIProxy(std::string_view name, std::string_view facadeKey, std::shared_ptr<QLLoader> loader)
+    : NetProxy(name, facadeKey, std::move(loader)) {
+    qlLoader().addEventListener(QLRequestEvent::STATUS_SUCCESS, this, &APIProxy::onRequestSuccess);
+    qlLoader().addEventListener(QLRequestEvent::STATUS_CLIENT_ERROR, this, &APIProxy::onRequestError);
+    qlLoader().addEventListener(QLRequestEvent::STATUS_SERVER_ERROR, this, &APIProxy::onRequestError);
+    qlLoader().addEventListener(QLLoader::RECEIVED_RESPONSE, this, &APIProxy::onReceivedResponse);
+}
+
+void APIProxy::showSavingPopup(std::string_view text) {
+    _savingPopupText = text;
+    sendNotification(QLNotifications::SHOW_SAVING_POPUP, text);
+}
+
+void APIProxy::hideSavingPopup() {
+    _savingPopupText.clear();
+    sendNotification(QLNotifications::HIDE_SAVING_POPUP);
+}
+
+void APIProxy::fetchToken(TokenFetch fetch, TokenCallback onToken, TokenErrorCallback onError) {
+    const auto hold = [this, fetch, onToken, onError] {
+        _heldFetches.emplace_back([this, fetch, onToken, onError] { fetchToken(fetch, onToken, onError); });
+        handleNoInternetConnection();
+    };
+    if (holdsCalls() && !isConnectedToInternet()) return hold();
+
+    const auto isRunning = [self = Weak<APIProxy>(this)] { return self && !self->isDisposed(); };
+    fetch(
+        [isRunning, onToken](const std::string& token) {
+            if (isRunning()) onToken(token);
+        },
+        [this, isRunning, hold, onError](const TokenError& failure) {
+            if (!isRunning()) return;
+            if (holdsCalls() && failure.unanswered())
+                hold();
+            else
+                onError(failure);
+        });
+}
+
+void APIProxy::fetchJsonWebToken(TokenCallback onToken) {
+    const auto fetch = [](TokenCallback onComplete, TokenErrorCallback onError) {
+        JsonWebTokenMonitor::getInstance().retrieveJsonWebToken(UserVO::getInstance().id(), std::move(onComplete),
+                                                                std::move(onError));
+    };
+    fetchToken(fetch, std::move(onToken), [this](const TokenError& failure) { onJsonWebTokenLoadError(failure); });
+}
+
+void APIProxy::onRequestError(QLRequestEvent&) {
+    QLLogger::error(QLError("onRequestError was not implemented by child class"));
+}
+
+void APIProxy::onRequestUnanswered(QLRequestEvent& event) {
+    if (!holdsCalls()) return onRequestError(event);
+    qlLoader().holdForRetry(event.qlRequest());
+    handleNoInternetConnection();
+}
+
+void APIProxy::onJsonWebTokenLoadError(const TokenError&) {
+    QLLogger::error(QLError("onJsonWebTokenLoadError was not implemented by child class"));
+}
+
+void APIProxy::handleRequestError(QLRequestEvent& event, const QLError& error, std::string_view popupText,
+                                  const LogValues& errorParams) {
+    if (beginFailure()) {
+        report(error, failureReport(event.qlRequest()), errorParams);
+        showErrorPopup(event.statusCode(), popupText);
+    }
+    endCall();
+}
+
+void APIProxy::handleTokenLoadError(const TokenError& failure, const QLError& error, std::string_view popupText,
+                                    const LogValues& errorParams) {
+    if (beginFailure()) {
+        if (failure.httpStatus != QLRequestEvent::STATUS_CODE_UNAUTHORIZED)
+            report(error, {{"ioErrorEvent", failure.text}, {"httpStatus", failure.httpStatus}}, errorParams);
+        showErrorPopup(failure.httpStatus, popupText);
+    }
+    endCall();
+}
+
+void APIProxy::goOn() {
+    if (holdsCalls() && !_savingPopupText.empty())
+        sendNotification(QLNotifications::SHOW_SAVING_POPUP, _savingPopupText);
+    NetProxy::goOn();
+    for (const auto& fetch : std::exchange(_heldFetches, {})) fetch();
+}
+
+bool APIProxy::holdsCalls() const {
+    return _holdsUntilAnswered && !NetworkStatusVO::getInstance().isAssumedOnline();
+}
+
+void APIProxy::onReceivedResponse(QLRequestEvent& event) {
+    if (!isAnswer(event.statusCode())) onRequestUnanswered(event);
+}
+
+bool APIProxy::beginFailure() {
+    hideSavingPopup();
+    if (_holdsUntilAnswered || isConnectedToInternet()) return true;
+    handleNoInternetConnection();
+    return false;
+}
+
+void APIProxy::showErrorPopup(int status, std::string_view popupText) {
+    const bool loggedOut = status == QLRequestEvent::STATUS_CODE_UNAUTHORIZED;
+    sendNotification(QLNotifications::SHOW_ERROR_POPUP,
+                     loggedOut ? PopupConsts::UNAUTHORIZED_REQUEST_ERROR : popupText);
+}
+
+} // namespace zd

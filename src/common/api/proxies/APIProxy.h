@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/api/proxies/NetProxy.h"
+#include "common/api/requests/TypedLoader.h"
+#include "common/api/tokens/TokenCache.h"
+
+namespace zd {
+
+/// A proxy for calls to a server. Each request ends in one of three hooks, and every failure can be handled alike.
+class APIProxy : public NetProxy {
+public:
+    explicit APIProxy(std::string_view name, std::string_view facadeKey = {},
+                      std::shared_ptr<QLLoader> loader = make<APILoader>());
+
+    bool isPaused() const override { return NetProxy::isPaused() || !_heldFetches.empty(); }
+
+protected:
+    /// Asks a token cache, handing it the two callbacks.
+    using TokenFetch = std::function<void(TokenCallback, TokenErrorCallback)>;
+
+    /// For a call that must not be lost. When it or its token fetch starts offline or gets no answer, the proxy
+    /// pauses, stays registered and asks for the no-connection popup; Retry, or the app's return to the foreground,
+    /// repeats the fetch or resends the identical request. A server's refusal shows the call's error popup whatever
+    /// the probe says. A module started by a web page has no such popup, so there the call fails like any other.
+    void holdUntilAnswered() { _holdsUntilAnswered = true; }
+
+    /// A call that was held shows this popup again when it goes on.
+    void showSavingPopup(std::string_view text);
+    void hideSavingPopup();
+
+    /// Neither callback is called once the proxy has been disposed of.
+    void fetchToken(TokenFetch fetch, TokenCallback onToken, TokenErrorCallback onError);
+    /// Fetches the signed-in user's JSON web token. A failure goes to `onJsonWebTokenLoadError`.
+    void fetchJsonWebToken(TokenCallback onToken);
+
+    /// A status of 200 to 299. An answer that makes no sense should be passed on to `onRequestError`.
+    virtual void onRequestSuccess(QLRequestEvent&) {}
+    /// A status of 400 to 599.
+    virtual void onRequestError(QLRequestEvent& event);
+    /// No connection, a time-out or a redirection. Unless the call is held, it goes to `onRequestError`.
+    virtual void onRequestUnanswered(QLRequestEvent& event);
+    virtual void onJsonWebTokenLoadError(const TokenError& failure);
+
+    /// Each hides the waiting popup, files a report and shows the popup text, or for a 401 the logged-out text; without
+    /// a connection it asks for the no-connection popup instead. Then it ends the call. A token refused with 401 is not
+    /// reported.
+    void handleRequestError(QLRequestEvent& event, const QLError& error, std::string_view popupText,
+                            const LogValues& errorParams = {});
+    void handleTokenLoadError(const TokenError& failure, const QLError& error, std::string_view popupText,
+                              const LogValues& errorParams = {});
+
+    /// What follows a handled failure.
+    virtual void endCall() { dispose(); }
+    void goOn() override;
+
+private:
+    bool holdsCalls() const;
+    void onReceivedResponse(QLRequestEvent& event);
+    /// Hides the waiting popup, and says whether the failure is to be told as such or as a lost connection.
+    bool beginFailure();
+    void showErrorPopup(int status, std::string_view popupText);
+
+    bool _holdsUntilAnswered = false;
+    std::vector<std::function<void()>> _heldFetches;
+    std::string _savingPopupText;
+};
+
+/// An APIProxy whose requests are for pictures and movies.
+class AssetProxy : public APIProxy {
+public:
+    AssetProxy(std::string_view name, std::string_view facadeKey) : APIProxy(name, facadeKey, make<AssetLoader>()) {}
+};
+
+} // namespace zd

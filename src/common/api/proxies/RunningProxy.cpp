@@ -1,0 +1,48 @@
+#include "common/api/proxies/RunningProxy.h"
+
+#include "common/model/NotificationStackTraceVO.h"
+#include "common/model/RunningProxiesVO.h"
+#include "platform/mvc/Facade.h"
+
+#include <algorithm>
+
+namespace zd {
+namespace {
+
+/// The record holds a name once, yet each core may run a proxy of that name. It stays until the last has ended.
+struct NameHolders : Singleton<NameHolders> {
+    std::vector<Weak<RunningProxy>> proxies;
+};
+
+} // namespace
+
+RunningProxy::RunningProxy(std::string_view proxyName, std::string_view facadeKey) : Proxy(proxyName) {
+    if (!facadeKey.empty()) initializeNotifier(facadeKey);
+    NameHolders::getInstance().proxies.emplace_back(this);
+    RunningProxiesVO::getInstance().addProxy(proxyName);
+}
+
+std::vector<std::shared_ptr<Proxy>> RunningProxy::runningIn(const Facade& core) {
+    std::vector<std::shared_ptr<Proxy>> proxies;
+    for (const std::string& name : RunningProxiesVO::getInstance().runningProxyNamesAr())
+        if (Proxy* proxy = core.retrieveProxy(name)) proxies.push_back(share(proxy));
+    return proxies;
+}
+
+void RunningProxy::sendNotification(std::string_view name, Body body, std::string_view type) {
+    NotificationStackTraceVO::getInstance().addNotification(name);
+    Proxy::sendNotification(name, std::move(body), type);
+}
+
+void RunningProxy::dispose() {
+    if (std::exchange(_disposed, true)) return;
+
+    auto& holders = NameHolders::getInstance().proxies;
+    std::erase_if(holders, [](const auto& holder) { return !holder || holder->isDisposed(); });
+    if (std::none_of(holders.begin(), holders.end(), [this](const auto& holder) { return holder->name() == name(); }))
+        RunningProxiesVO::getInstance().removeProxy(name());
+
+    if (Facade* core = facade(); core && core->retrieveProxy(name()) == this) core->removeProxy(name());
+}
+
+} // namespace zd

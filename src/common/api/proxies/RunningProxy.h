@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/mvc/Notifier.h"
+
+namespace zd {
+
+/// A proxy that is listed in RunningProxiesVO until it is disposed of, as it also is when its core is removed. What it
+/// sends is recorded in the trail that error notices carry.
+class RunningProxy : public Proxy {
+public:
+    /// With a key it can send before it is registered. Registering binds it to the registering core in any case.
+    explicit RunningProxy(std::string_view proxyName, std::string_view facadeKey = {});
+
+    /// The running proxies of one core, oldest name first, whatever their class.
+    static std::vector<std::shared_ptr<Proxy>> runningIn(const Facade& core);
+
+    void sendNotification(std::string_view name, Body body = {}, std::string_view type = {}) override;
+    void onRemove() override { dispose(); }
+
+    /// Takes it off the list and out of its core.
+    virtual void dispose();
+    bool isDisposed() const { return _disposed; }
+
+protected:
+    /// A hook for a call into a hosting web page.
+    virtual void extInterfaceCall(std::string_view /*functionName*/, const Body& /*parameters*/ = {}) {}
+
+private:
+    bool _disposed = false;
+};
+
+/// A proxy whose work waits while the app is in the background or has no connection.
+class Pausable {
+public:
+    virtual ~Pausable() = default;
+
+    /// Whether it has work that `retry` would take up again.
+    virtual bool isPaused() const = 0;
+    virtual void retry() = 0;
+    virtual void deactivate() = 0;
+    virtual void reactivate() = 0;
+};
+
+} // namespace zd

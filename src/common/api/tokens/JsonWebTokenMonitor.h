@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/api/tokens/TokenCache.h"
+
+namespace zd {
+
+/// Keeps the learning platform's short-lived JSON web token.
+class JsonWebTokenMonitor : public TokenCache, public Singleton<JsonWebTokenMonitor> {
+public:
+    static constexpr std::chrono::minutes MINUTES_PER_POLL{4};
+
+    /// A fresh token is handed over before this returns.
+    void retrieveJsonWebToken(int64_t userId, TokenCallback onComplete, TokenErrorCallback onError);
+
+private:
+    friend Singleton;
+    JsonWebTokenMonitor() : TokenCache(MINUTES_PER_POLL) {}
+};
+
+} // namespace zd
