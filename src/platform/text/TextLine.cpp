@@ -34,6 +34,13 @@ TextLine::TextLine(std::string_view text, const TextStyle& style)
       _size(style.size > 0 ? std::min(style.size, MAX_SIZE) : 0),
       _slant(style.italic ? ITALIC_SLANT : 0) {}
 
+Rect TextLine::inkAt(Point origin) const {
+    if (_run.ink.isEmpty()) return {};
+    const Rect ink = Matrix{_size, 0, -_slant * _size, _size, origin.x, origin.y}.map(_run.ink);
+    // Glyphs move by less than a pixel to meet the grid.
+    return {ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+}
+
 void TextLine::draw(Image& target, Point origin, Pixel colour) const {
     if (_size == 0) return;
     const double reach = GLYPH_REACH * _size;

@@ -28,6 +28,8 @@ public:
     double descent() const { return _font->descent() * _size; }
     double height() const { return ascent() + descent(); }
     Rect bounds() const { return {0, -ascent(), width(), height()}; }
+    /// The pixels that drawing at this origin may touch. Accents and tails can lie outside the bounds.
+    Rect inkAt(Point origin) const;
 
     /// Where the character at an index begins; for an index past the last, where the line ends.
     double offsetOf(size_t index) const { return index < _run.glyphs.size() ? _run.glyphs[index].x * _size : width(); }

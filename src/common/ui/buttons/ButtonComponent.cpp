@@ -34,6 +34,27 @@ void ButtonComponent::enableStateLooping(bool rollOverLoop, bool mouseDownLoop, 
     _deactivatedState.loops = deactiveLoop;
 }
 
+void ButtonComponent::setText(std::string_view text, const TextOptions& options, std::optional<Point> labelPoint) {
+    if (isCleared()) return;
+    if (!_bitmapText) {
+        _bitmapText = adopt(make<FteTextComponent>());
+        _bitmapText->setMouseEnabled(false);
+        _bitmapText->setMouseChildren(false);
+    }
+    _bitmapText->createTextFromString(text, options);
+    positionText(labelPoint);
+}
+
+void ButtonComponent::positionText(std::optional<Point> labelPoint) {
+    if (!_bitmapText) return;
+    const Point room{skinWidth() - _bitmapText->width(), skinHeight() - _bitmapText->height()};
+    _bitmapText->setXY(_bitmapSkin->position() + (labelPoint ? *labelPoint * scaleAmount() : room / 2));
+}
+
+std::optional<std::string> ButtonComponent::bitmapTextStr() const {
+    return bitmapText() ? std::optional(_bitmapText->text()) : std::nullopt;
+}
+
 void ButtonComponent::setArrayIndex(int index) {
     if (_arrayIndex == UNASSIGNED_ARRAY_INDEX) _arrayIndex = index;
 }

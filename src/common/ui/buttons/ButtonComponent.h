@@ -2,6 +2,7 @@
 
 #include "common/tools/SoundEffectConsts.h"
 #include "common/ui/sprites/AnimatedSpriteComponent.h"
+#include "common/ui/text/FteTextComponent.h"
 
 namespace zd {
 
@@ -58,6 +59,12 @@ public:
     void enableStateLooping(bool rollOverLoop = false, bool mouseDownLoop = false, bool lockedLoop = false,
                             bool deactiveLoop = false);
 
+    /// Shows a label at a point, in design pixels from the skin's corner, or else centred on the present picture.
+    void setText(std::string_view text, const TextOptions& options = {},
+                 std::optional<Point> labelPoint = std::nullopt);
+    /// None without a label.
+    std::optional<std::string> bitmapTextStr() const;
+
     int arrayIndex() const { return _arrayIndex; }
     /// Only the first index given stays.
     void setArrayIndex(int index);
@@ -75,6 +82,11 @@ public:
     void wrong() { answer(_wrongState); }
 
     void gotoDefaultFrame();
+
+protected:
+    void positionText(std::optional<Point> labelPoint = std::nullopt);
+    /// Null without a label.
+    FteTextComponent* bitmapText() const { return isCleared() ? nullptr : _bitmapText.get(); }
 
 private:
     struct State {
@@ -98,6 +110,7 @@ private:
     void react(const State* state, std::string_view eventName);
 
     std::string _seqNameBase;
+    std::shared_ptr<FteTextComponent> _bitmapText;
     Inputs _inputs;
     State _rollOverState;
     State _mouseDownState;
