@@ -1,6 +1,7 @@
 #include "common/ui/sprites/AnimatedSpriteComponent.h"
 
 #include "common/tools/QLLogger.h"
+#include "platform/time/IdleWork.h"
 
 #include <fmt/core.h>
 
@@ -23,6 +24,15 @@ void AnimatedSpriteComponent::setupDefaultLoop(std::string_view sequenceName) {
 
 Sequence AnimatedSpriteComponent::createSequenceArray(std::string_view sequenceName) const {
     return isCleared() ? Sequence() : _spriteRipper->getAnimArBySequenceName(std::string(sequenceName));
+}
+
+void AnimatedSpriteComponent::paintWhenIdle() const {
+    for (const FrameObject& frame : _defaultAnimAr) {
+        IdleWork::getInstance().add(this, [this, index = frame.frameIndex()] {
+            const BitmapDataPtr bitmap = _spriteRipper->getFrameBitmapDataByIndex(index);
+            if (bitmap && !bitmap->isPainted()) bitmap->image();
+        });
+    }
 }
 
 void AnimatedSpriteComponent::replaceBitmapData(const BitmapDataPtr& bitmapData) {

@@ -1,0 +1,47 @@
+#include "zendrill/module/board/PowerupTile.h"
+
+namespace zd {
+namespace {
+
+/// In design pixels from the tile's origin.
+constexpr Point GLOW_OFFSET{-23, -12};
+constexpr Point SPARKLE_OFFSET{-60, -20};
+
+} // namespace
+
+void PowerupTile::createPowerupTile(const SpriteRipperPtr& ripper) {
+    adopt(_glow)->setupAnimatedSpriteComponent(ripper, _glowSequence, GLOW_OFFSET * scaleAmount());
+    setupTile(ripper, _bodySequence);
+    // The overlay is not listed, or it would play through the alphabet.
+    addChild(_letterOverlay)->setupAnimatedSpriteComponent(ripper, POWERUP_LETTERS);
+    _letterOverlay->setVisible(false);
+    adopt(_sparkle)->setupAnimatedSpriteComponent(ripper, POWERUP_SPARKLE, SPARKLE_OFFSET * scaleAmount());
+    enableListed();
+}
+
+void PowerupTile::clearComponentData() {
+    clearSingleComponent(_letterOverlay);
+    Tile::clearComponentData();
+}
+
+void PowerupTile::switchLetter(char letter) {
+    _tileLetter = letter;
+    _letterOverlay->overrideCurAnimFrame(letter - 'A');
+    _letterOverlay->setVisible(true);
+}
+
+void PowerupTile::hideNonExplodingBits() {
+    setTrimmingsVisible(false);
+    Tile::hideNonExplodingBits();
+}
+
+void PowerupTile::showNonExplodingBits() {
+    setTrimmingsVisible(true);
+    Tile::showNonExplodingBits();
+}
+
+void PowerupTile::setTrimmingsVisible(bool visible) {
+    for (const auto& trimming : {_glow, _letterOverlay, _sparkle}) trimming->setVisible(visible);
+}
+
+} // namespace zd

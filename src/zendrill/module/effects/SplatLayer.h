@@ -1,0 +1,31 @@
+#pragma once
+
+#include "zendrill/module/effects/SplatComp.h"
+
+namespace zd {
+
+class Tile;
+
+/// Spatters slime around a tile that has landed back home. The drops are made once; when they run short, those on show
+/// are baked into one picture and used again. The layer takes no input.
+class SplatLayer : public QLComponent {
+public:
+    static constexpr size_t NUM_SPLATS_IN_CACHE = 120;
+
+    explicit SplatLayer(const SpriteRipperPtr& ripper);
+
+    /// Sprays on in the direction in which the tile flew, and in a ring around the centre.
+    void makeSplats(Point centre, std::string_view color, const Tile& flownTile);
+
+private:
+    void placeDrop(Point centre, std::string_view color, int radius, double degrees);
+    void bake();
+
+    const std::shared_ptr<Sprite> _splatHolder = make<Sprite>();
+    std::vector<std::shared_ptr<SplatComp>> _splatCache;
+    size_t _curSplatIndex = 0;
+    /// As large as the screen, so it is not made until the first bake.
+    std::shared_ptr<BitmapData> _mergedBitmap;
+};
+
+} // namespace zd
