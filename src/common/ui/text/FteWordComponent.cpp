@@ -28,7 +28,8 @@ FteWordComponent::FteWordComponent(std::string_view text, std::string_view font,
              .italic = options.italic}),
       _origin(originFor(font, _size, scaleAmount())) {
     const double contentWidth = _line.width() + (options.underLine ? _size / 4 : 0);
-    _box = {0, 0, toInt(contentWidth + _size / 5), toInt(_line.height() + _size / 2.5)};
+    // Cutting the width would take up to a third of the gap between small words.
+    _box = {0, 0, toInt(std::ceil(contentWidth + _size / 5)), toInt(_line.height() + _size / 2.5)};
     _painted = PixelRect::covering(_box.toRect().united(_line.inkAt(_origin)));
     addChild(_display)->setXY(_painted.toRect().topLeft());
 
@@ -48,6 +49,13 @@ void FteWordComponent::setWordStateColours(uint32_t wrongColor, uint32_t rightCo
 void FteWordComponent::setTextColor(uint32_t colour) {
     _defaultBitmap = paint(colour, {}, _options.underLine);
     defaultState();
+}
+
+void FteWordComponent::drawContent(Canvas& canvas, const Matrix& transform, double alpha) const {
+    // Centring leaves words on half pixels, where smoothing would blur them.
+    const bool onlyMoves = transform == Matrix::translation(transform.tx, transform.ty);
+    const Matrix onWholePixels = Matrix::translation(roundToInt(transform.tx), roundToInt(transform.ty));
+    QLComponent::drawContent(canvas, onlyMoves ? onWholePixels : transform, alpha);
 }
 
 BitmapDataPtr FteWordComponent::paint(uint32_t colour, Pixel background, bool underlined) const {

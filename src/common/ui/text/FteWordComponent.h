@@ -50,6 +50,7 @@ public:
     void correctState() { show(_rightBitmap); }
 
     Rect contentBounds() const override { return _box.toRect(); }
+    void drawContent(Canvas& canvas, const Matrix& transform, double alpha) const override;
 
 private:
     BitmapDataPtr paint(uint32_t colour, Pixel background = {}, bool underlined = false) const;

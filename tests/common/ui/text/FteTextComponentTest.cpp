@@ -70,6 +70,8 @@ TEST_F(FteTextComponentTest, NewTextKeepsTheFormatAndTheSameTextCostsNothing) {
     const auto clock = block("03:00", format);
     clock->setText("02:55");
     EXPECT_TRUE(picture() == expected);
+    clock->setXY({0.4, -0.4});
+    EXPECT_TRUE(picture() == expected) << "Between pixels the glyphs must not blur";
 
     const auto line = clock->getCompAtIndex(0);
     clock->setText("02:55");
