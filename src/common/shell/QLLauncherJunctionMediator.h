@@ -9,7 +9,7 @@ class IPipeAwareModule;
 /// The launcher's end of the link. It builds the pipes when a module is added, and takes them down before it goes.
 class QLLauncherJunctionMediator : public QLJunctionMediator {
 public:
-    explicit QLLauncherJunctionMediator(std::string_view name) : QLJunctionMediator(name, End::Launcher) {}
+    explicit QLLauncherJunctionMediator(std::string_view name) : QLJunctionMediator(name, LAUNCHER_END) {}
 
     Interests listNotificationInterests() const override;
     void handleNotification(const Notification& note) override;

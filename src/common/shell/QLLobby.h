@@ -77,7 +77,6 @@ protected:
 
     void createNewNotificationPopup(std::string_view type, std::string_view message);
     void clearNotificationPopup();
-    const std::string& curPopupType() const { return _curPopupType; }
 
     /// Hands a popup of any kind the launch record, has it build itself, and puts it on top of the others.
     template <class Popup>
@@ -107,7 +106,6 @@ private:
 
     std::string _lobbyName;
     std::shared_ptr<QLView> _curView;
-    std::string _curPopupType;
     std::string _curPopupMsg;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/model/Trailed.h"
 #include "common/shell/IQLMediator.h"
 #include "common/shell/PopupClickMediator.h"
 #include "common/ui/base/QLView.h"
@@ -9,7 +10,7 @@ namespace zd {
 /// The base of every view's mediator. It has the view obey what all views must: clearing, the app going to the
 /// background and returning, connectivity and the on-screen keyboard. It keeps the view alive, even after clearing, so
 /// a subclass may hold a plain reference to it.
-class QLMediator : public PopupClickMediator, public IQLMediator {
+class QLMediator : public Trailed<PopupClickMediator>, public IQLMediator {
 public:
     /// A persistent mediator outlives CLEAR_CUR_MEDIATOR_DATA, and is cleared by CLEAR_PERSISTENT_MEDIATORS instead.
     QLMediator(std::string_view name, QLView& view, bool ignoreKeyboardNotifications = false,
@@ -21,7 +22,6 @@ public:
     void onRemove() override { _view->removeEventListeners(this); }
     Interests listNotificationInterests() const override;
     void handleNotification(const Notification& note) override;
-    void sendNotification(std::string_view name, Body body = {}, std::string_view type = {}) override;
 
     /// Stops all listening to the view, clears the view and leaves the core. A second call does nothing.
     void clearMediatorData() override;
@@ -37,7 +37,8 @@ protected:
     virtual void setToOnlineMode() { _view->setToOnlineMode(); }
 
 private:
-    void handleKeyboardNotification(const Notification& note);
+    /// False for any other notification.
+    bool handleKeyboardNotification(const Notification& note);
 
     std::shared_ptr<QLView> _view;
     bool _ignoreKeyboardNotifications;

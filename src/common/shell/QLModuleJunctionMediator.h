@@ -8,7 +8,7 @@ namespace zd {
 /// the module.
 class QLModuleJunctionMediator : public QLJunctionMediator {
 public:
-    explicit QLModuleJunctionMediator(std::string_view name) : QLJunctionMediator(name, End::Module) {}
+    explicit QLModuleJunctionMediator(std::string_view name) : QLJunctionMediator(name, MODULE_END) {}
 
     void onRegister() override;
     void onRemove() override { removePipes(); }

@@ -8,6 +8,9 @@ namespace zd {
 struct PipeAwareModuleConsts {
     static constexpr std::string_view NOTIFICATION_KEY = "PipeAwareModuleConsts.";
 
+    static constexpr std::string_view SHELL_TO_MODULE_PIPE = "PipeAwareModuleConsts.shellToModulePipe";
+    static constexpr std::string_view MODULE_TO_SHELL_PIPE = "PipeAwareModuleConsts.moduleToShellPipe";
+
     // From the shell to the module.
     static constexpr std::string_view S2M_CLEAR_CUR_MODULE_DATA = "PipeAwareModuleConsts.s2m_clearCurModuleData";
     static constexpr std::string_view S2M_DEACTIVATE_MODULE = "PipeAwareModuleConsts.s2m_deactivateModule";

@@ -27,7 +27,7 @@ void Facade::removeCore(std::string_view key) {
     Facade* core = find(key);
     if (!core) return;
     while (!core->_proxies.empty()) core->removeProxy(core->_proxies.begin()->second->name());
-    while (!core->_mediators.empty()) core->removeMediator(core->_mediators.begin()->second->name());
+    core->removeMediators();
     Cores::getInstance().byKey.erase(core->key());
 }
 
@@ -89,6 +89,10 @@ void Facade::removeMediator(std::string_view name) {
         std::erase_if(entry.second,
                       [&](const Observer& observer) { return observer.mediator.get() == mediator.get(); });
     mediator->onRemove();
+}
+
+void Facade::removeMediators() {
+    while (!_mediators.empty()) removeMediator(_mediators.begin()->second->name());
 }
 
 } // namespace zd

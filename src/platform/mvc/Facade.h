@@ -48,6 +48,7 @@ public:
     void registerMediator(std::shared_ptr<Mediator> mediator);
     bool hasMediator(std::string_view name) const { return _mediators.count(name) > 0; }
     void removeMediator(std::string_view name);
+    void removeMediators();
     template <class M = Mediator>
     M* retrieveMediator(std::string_view name) const {
         const auto found = _mediators.find(name);
