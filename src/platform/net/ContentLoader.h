@@ -1,15 +1,9 @@
 #pragma once
 
-#include "platform/display/DisplayObject.h"
+#include "platform/net/Content.h"
 #include "platform/net/HttpTransfer.h"
 
 namespace zd {
-
-/// The longest side of a picture from outside that is decoded.
-constexpr int MAX_PICTURE_SIDE = 4096;
-
-/// A PNG or JPEG file as a Bitmap. Null when the bytes are anything else, or a side is longer than `maxSide`.
-std::shared_ptr<DisplayObject> decodePicture(std::string_view bytes, int maxSide = MAX_PICTURE_SIDE);
 
 /// Loads something to show: a picture as a Bitmap, or an art bundle's main clip as a MovieClip. Both are data only.
 /// Anything else is an I/O error, although its status is that of a success.

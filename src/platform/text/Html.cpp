@@ -8,23 +8,6 @@
 namespace zd {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> ENTITIES[] = {
-    {"&lt;", "<"},   {"&gt;", ">"},        {"&amp;", "&"},       {"&quot;", "\""},
-    {"&apos;", "'"}, {"&nbsp;", "\u00A0"}, {"&copy;", "\u00A9"},
-};
-
-/// Takes one entity, or else one byte, from the front of a text.
-std::string_view takeCharacter(std::string_view& text) {
-    for (const auto& [entity, character] : ENTITIES) {
-        if (!text.starts_with(entity)) continue;
-        text.remove_prefix(entity.size());
-        return character;
-    }
-    const std::string_view byte = text.substr(0, 1);
-    text.remove_prefix(1);
-    return byte;
-}
-
 class HtmlParser {
 public:
     std::vector<Paragraph> parse(std::string_view html) {

@@ -72,4 +72,19 @@ void MarkupReader::skipSpace() {
     take(_rest.find_first_not_of(" \t\r\n"));
 }
 
+std::string_view takeCharacter(std::string_view& text) {
+    constexpr std::pair<std::string_view, std::string_view> ENTITIES[] = {
+        {"&lt;", "<"},   {"&gt;", ">"},        {"&amp;", "&"},       {"&quot;", "\""},
+        {"&apos;", "'"}, {"&nbsp;", "\u00A0"}, {"&copy;", "\u00A9"},
+    };
+    for (const auto& [entity, character] : ENTITIES) {
+        if (!text.starts_with(entity)) continue;
+        text.remove_prefix(entity.size());
+        return character;
+    }
+    const std::string_view byte = text.substr(0, 1);
+    text.remove_prefix(1);
+    return byte;
+}
+
 } // namespace zd

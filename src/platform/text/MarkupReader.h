@@ -38,4 +38,7 @@ private:
     std::string_view _rest;
 };
 
+/// Takes one entity, or else one byte, from the front of a text, and gives what it stands for.
+std::string_view takeCharacter(std::string_view& text);
+
 } // namespace zd

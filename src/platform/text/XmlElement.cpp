@@ -2,22 +2,12 @@
 
 #include "platform/text/MarkupReader.h"
 
-#include <algorithm>
-
 namespace zd {
 namespace {
 
 std::string unescape(std::string_view text) {
-    constexpr std::pair<std::string_view, char> ENTITIES[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
     std::string plain;
-    while (!text.empty()) {
-        const auto* entity = std::find_if(std::begin(ENTITIES), std::end(ENTITIES),
-                                          [text](const auto& entry) { return text.starts_with(entry.first); });
-        const bool found = entity != std::end(ENTITIES);
-        plain += found ? entity->second : text.front();
-        text.remove_prefix(found ? entity->first.size() : 1);
-    }
+    while (!text.empty()) plain += takeCharacter(text);
     return plain;
 }
 

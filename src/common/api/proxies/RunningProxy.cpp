@@ -22,11 +22,9 @@ RunningProxy::RunningProxy(std::string_view proxyName, std::string_view facadeKe
     RunningProxiesVO::getInstance().addProxy(proxyName);
 }
 
-std::vector<std::shared_ptr<Proxy>> RunningProxy::runningIn(const Facade& core) {
-    std::vector<std::shared_ptr<Proxy>> proxies;
+void RunningProxy::forEachIn(const Facade& core, const std::function<void(Proxy&)>& visit) {
     for (const std::string& name : RunningProxiesVO::getInstance().runningProxyNamesAr())
-        if (Proxy* proxy = core.retrieveProxy(name)) proxies.push_back(share(proxy));
-    return proxies;
+        if (Proxy* proxy = core.retrieveProxy(name)) visit(*proxy);
 }
 
 void RunningProxy::sendNotification(std::string_view name, Body body, std::string_view type) {

@@ -2,6 +2,8 @@
 
 #include "platform/mvc/Notifier.h"
 
+#include <functional>
+
 namespace zd {
 
 /// A proxy that is listed in RunningProxiesVO until it is disposed of, as it also is when its core is removed. What it
@@ -11,8 +13,9 @@ public:
     /// With a key it can send before it is registered. Registering binds it to the registering core in any case.
     explicit RunningProxy(std::string_view proxyName, std::string_view facadeKey = {});
 
-    /// The running proxies of one core, oldest name first, whatever their class.
-    static std::vector<std::shared_ptr<Proxy>> runningIn(const Facade& core);
+    /// Visits the listed proxies that the core still has when their turn comes, oldest name first, whatever their
+    /// class.
+    static void forEachIn(const Facade& core, const std::function<void(Proxy&)>& visit);
 
     void sendNotification(std::string_view name, Body body = {}, std::string_view type = {}) override;
     void onRemove() override { dispose(); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/art/MovieClip.h"
+#include "platform/audio/Sound.h"
+#include "platform/display/Bitmap.h"
+
+namespace zd {
+
+class ArtLibrary;
+
+/// What the bytes of a file from outside turn out to hold. All of it is data: nothing in it is ever run.
+struct Content {
+    enum class Kind { Any, Picture, Sound, Movie, Text };
+
+    /// A picture with a longer side is not decoded.
+    static constexpr int MAX_PICTURE_SIDE = 4096;
+
+    /// None when the bytes are not of that kind. Any kind always gives something: text, if nothing else fits.
+    static std::optional<Content> decode(std::string_view bytes, Kind kind = Kind::Any);
+
+    /// The picture or the movie; null for other kinds.
+    std::shared_ptr<DisplayObject> displayObject() const;
+
+    /// A PNG or JPEG file.
+    std::shared_ptr<Bitmap> picture;
+    /// A WAV file.
+    SoundPtr sound;
+    /// An art bundle, and its main clip if it has one.
+    std::shared_ptr<const ArtLibrary> art;
+    std::shared_ptr<MovieClip> movie;
+    /// The bytes as they are.
+    std::optional<std::string> text;
+};
+
+} // namespace zd
