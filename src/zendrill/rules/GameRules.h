@@ -5,6 +5,12 @@
 
 namespace zd {
 
+struct ComboRules {
+    /// How many seconds the level takes to drain.
+    int length;
+    double multi;
+};
+
 struct PowerupRules {
     /// How many seconds the tile stays.
     int length;
@@ -12,10 +18,13 @@ struct PowerupRules {
     int multi;
 };
 
-/// What the power-up tiles are worth, and the letters of the builds that always play the same games.
+/// What combos and power-up tiles are worth, and the letters of the builds that always play the same games.
 struct GameRules {
     static constexpr int NUM_OF_TILES = 15;
 
+    static constexpr std::array<ComboRules, 4> COMBO_RULES{{{10, 1.5}, {8, 2}, {6, 3}, {5, 4}}};
+    /// Every fourth power-up is a diamond.
+    static constexpr int GOLD_TILES_PER_DIAMOND = 4;
     static constexpr PowerupRules GOLD_TILE_RULES{20, 10};
     static constexpr PowerupRules DIAMOND_TILE_RULES{20, 20};
 

@@ -87,11 +87,11 @@ void QLView::clearSoundManager() {
     if (_allowedToClearSoundManager) soundManager().clearSoundManager();
 }
 
-void QLView::createBackground(const Art& art) {
+void QLView::createBackground(const Art& art, bool isIpad1) {
     if (!art.clip) return QLLogger::error(QLError("backgroundAssetClass is NULL!"));
     backgroundAsset = addChild(BackgroundScaleTool::createBackground(art.clip, getStageWidth(), getStageHeight(),
                                                                      LayoutConsts::ORIG_ARTWORK_X_RES,
-                                                                     LayoutConsts::ORIG_ARTWORK_Y_RES));
+                                                                     LayoutConsts::ORIG_ARTWORK_Y_RES, isIpad1));
 }
 
 std::shared_ptr<ButtonComponent> QLView::createButton(std::string_view title, const Art& art, double x, double y,

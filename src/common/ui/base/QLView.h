@@ -85,7 +85,7 @@ protected:
     virtual void clearSoundManager();
 
     /// These put what they make on top. Positions are in design coordinates, and a button is named after its title.
-    virtual void createBackground(const Art& art);
+    void createBackground(const Art& art, bool isIpad1 = false);
     virtual std::shared_ptr<ButtonComponent> createButton(std::string_view title, const Art& art, double x = 0,
                                                           double y = 0, bool requiresLockedState = false,
                                                           bool requiresDeactivatedState = false);

@@ -1,0 +1,58 @@
+#include "zendrill/module/screens/ZendrillMediator.h"
+
+#include "common/tools/ChunkLoader.h"
+#include "common/tools/CustomEvent.h"
+#include "common/tools/PopupConsts.h"
+#include "zendrill/model/ZendrillModuleNotifications.h"
+#include "zendrill/model/ZendrillVO.h"
+#include "zendrill/module/hud/UILayer.h"
+
+namespace zd {
+
+using Notes = ZendrillModuleNotifications;
+
+void ZendrillMediator::onRegister() {
+    QLMediator::onRegister();
+    _game.setFlashVarsVO(FlashVarsVO::getInstance());
+
+    _game.addEventListener(ChunkLoader::CHUNK_FINISHED_LOADING, this, [this](CustomEvent& event) {
+        sendNotification(Notes::UPDATE_LOADING_MESSAGE, event.eventBody());
+    });
+    _game.addEventListener(ChunkLoader::ALL_CHUNKS_FINISHED_LOADING, this, [this] {
+        _game.setVisible(true);
+        sendNotification(Notes::SHOW_START_VIEW);
+    });
+    _game.addEventListener(Zendrill::ADD_MARKED_WORD_TO_LOG, this, [](CustomEvent& event) {
+        ZendrillVO::getInstance().pushToLog(event.eventBody().as<GameLogEntry>());
+    });
+    _game.addEventListener(Zendrill::GOLD_TILE_COLLECTED, this,
+                           [] { ZendrillVO::getInstance().incrementGoldTilesEarned(); });
+    _game.addEventListener(Zendrill::DIAMOND_TILE_COLLECTED, this,
+                           [] { ZendrillVO::getInstance().incrementDiamondTilesEarned(); });
+    _game.addEventListener(Zendrill::GAME_OVER, this, &ZendrillMediator::onGameOver);
+    _game.addEventListener(UILayer::UI_BACK_BUTTON_CLICK, this, [this] {
+        sendNotification(QLNotifications::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
+    });
+    _game.setupMe();
+}
+
+Mediator::Interests ZendrillMediator::listNotificationInterests() const {
+    return appended(QLMediator::listNotificationInterests(), {Notes::GAME_ACTIVATED});
+}
+
+void ZendrillMediator::handleNotification(const Notification& note) {
+    if (note.name == Notes::GAME_ACTIVATED) return _game.activationComplete();
+    QLMediator::handleNotification(note);
+}
+
+void ZendrillMediator::handlePopupYesClick(std::string_view message) {
+    if (message == PopupConsts::QUIT_ZENDRILL_QUERY) return sendNotification(QLNotifications::EXIT_MODULE);
+    QLMediator::handlePopupYesClick(message);
+}
+
+void ZendrillMediator::onGameOver() {
+    ZendrillVO::getInstance().populateGameOverData(_game.invalidWords(), _game.wordsCreated(), _game.numPoints());
+    sendNotification(Notes::SAVE_SCORE);
+}
+
+} // namespace zd
