@@ -247,6 +247,7 @@ TEST_F(Popups, TheLongestMessagesFitWholeBetweenTheIconAndTheButtons) {
         std::string(PopupConsts::ZD_APP_UPDATE_RECOMMENDED_ALERT),
         std::string(PopupConsts::ZD_APP_UPDATE_CRUCIAL_ALERT),
         PopupConsts::ZD_INCOMPLETE_SIGNUP_DETAILS_ALERT,
+        std::string(PopupConsts::MISSING_FILE_ERROR) + "downloads/spelling-lists/a-name-too-long-for-one-line.mp3",
         std::string(PopupConsts::BLOCKED_FILE_ERROR_PART1) + "words.mp3" + PopupConsts::BLOCKED_FILE_ERROR_PART2,
     };
     for (const std::string& message : messages) {

@@ -175,6 +175,20 @@ TEST_F(VerticalList, AClickSelectsAButtonThatIsAnItemButNotOneInsideARowNorAfter
     EXPECT_EQ(list.selectedComponent().get(), &item(0));
 }
 
+TEST_F(VerticalList, DraggingARowByItsButtonDoesNotClickIt) {
+    const auto row = makeRow(300);
+    int clicks = 0;
+    buttonIn(*row)->addEventListener(ButtonComponent::CLICK, this, [&] { ++clicks; });
+    list.addToMe(row);
+
+    drag(50, {-25, 0});
+    release();
+    EXPECT_EQ(clicks, 0);
+    drag(10, {5});
+    release();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(VerticalList, CodeCanSelectAndScroll) {
     addButtons(8);
     list.preselectComponent(3);

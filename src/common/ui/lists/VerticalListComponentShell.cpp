@@ -136,7 +136,6 @@ void VerticalListComponentShell::clearComponentData() {
 }
 
 void VerticalListComponentShell::onButtonClick(Event& event) {
-    if (!std::exchange(_clickMaySelect, true)) return;
     // A button inside a row belongs to that row.
     const auto button = share(event.targetAs<ButtonComponent>());
     if (!button || button->parent() != _container.get()) return;
@@ -181,6 +180,8 @@ void VerticalListComponentShell::followPointer() {
     } else if ((pointer - _lastPointer).length() > DISTANCE_THRESHOLD * scaleAmount()) {
         _drag = Drag::Dragging;
         _glide.cancel();
+        // The button that was pressed travels with the pointer, and the release would otherwise click it.
+        _container->setMouseChildren(false);
     }
 }
 
@@ -192,13 +193,12 @@ void VerticalListComponentShell::cacheVelocity(double yMove) {
 void VerticalListComponentShell::onRelease() {
     const bool wasDragging = _drag == Drag::Dragging;
     stopDrag();
-    if (!wasDragging) return;
-    _clickMaySelect = false;
-    fling();
+    if (wasDragging) fling();
 }
 
 void VerticalListComponentShell::stopDrag() {
     _drag = Drag::Idle;
+    _container->setMouseChildren(true);
     Stage::getInstance().removeEventListener(PointerEvent::MOUSE_UP, this, &VerticalListComponentShell::onRelease);
 }
 

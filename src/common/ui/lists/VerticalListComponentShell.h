@@ -8,7 +8,8 @@
 namespace zd {
 
 /// A column of components behind a window, with an optional scroll bar. A drag ends in a fling, and content pulled
-/// past either end snaps back. Of the items that are buttons, the one clicked last is selected and stays locked.
+/// past either end snaps back. A drag clicks nothing. Of the items that are buttons, the one clicked last is selected
+/// and stays locked.
 ///
 /// What starts a drag, and how it moves the content, is up to a subclass.
 class VerticalListComponentShell : public QLComponent {
@@ -114,8 +115,6 @@ private:
     double _scrollBarScale = 1;
 
     std::shared_ptr<ButtonComponent> _selectedComponent;
-    /// False after a drag, whose release also clicks the button under the pointer.
-    bool _clickMaySelect = true;
 
     Drag _drag = Drag::Idle;
     /// Where the press was, until the drag has moved the content.

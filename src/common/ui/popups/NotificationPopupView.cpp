@@ -6,7 +6,9 @@
 #include "common/tools/StringTool.h"
 #include "common/ui/sound/SoundManager.h"
 #include "common/ui/sprites/SpinnerComponent.h"
+#include "common/ui/text/FteLineComponent.h"
 #include "common/ui/text/FteTextComponent.h"
+#include "platform/core/Utf8.h"
 
 namespace zd {
 namespace {
@@ -22,6 +24,26 @@ constexpr double MAX_TEXT_HEIGHT = 130;
 
 int fontSizeFor(std::string_view message) {
     return FontSizeTool::chooseFontSize(StringTool::length(message), {{109, 24}, {168, 20}, {250, 16}, {660, 14}});
+}
+
+/// A text block ends at a word that is wider than its lines, as a file's address can be, so such a word gets spaces.
+std::string withLongWordsBroken(std::string_view message, std::string_view font, int fontSize) {
+    // Words of up to this many characters need no measuring.
+    constexpr size_t ALWAYS_FITS = 15;
+    std::u32string broken;
+    std::u32string word;
+    for (const char32_t character : decodeUtf8(message)) {
+        word += character;
+        if (character == ' ' || character == '\n') {
+            word.clear();
+        } else if (word.size() > ALWAYS_FITS &&
+                   !make<FteLineComponent>(0, MAX_TEXT_WIDTH)->addWordToLine(encodeUtf8(word), fontSize, font)) {
+            broken += ' ';
+            word = character;
+        }
+        broken += character;
+    }
+    return encodeUtf8(broken);
 }
 
 } // namespace
@@ -159,12 +181,14 @@ Point NotificationPopupView::getButtonPoint(std::string_view slot) {
 }
 
 void NotificationPopupView::updateMessage() {
+    const int fontSize = fontSizeFor(_message);
     const auto text = make<FteTextComponent>();
-    text->createTextFromString(_message, {.fontSize = fontSizeFor(_message),
-                                          .maxWidth = MAX_TEXT_WIDTH,
-                                          .fontName = _fontNameStr,
-                                          .fontColour = _fontColour,
-                                          .alignment = QLAlignment::ALIGN_CENTRE_HORIZONTAL});
+    text->createTextFromString(withLongWordsBroken(_message, _fontNameStr, fontSize),
+                               {.fontSize = fontSize,
+                                .maxWidth = MAX_TEXT_WIDTH,
+                                .fontName = _fontNameStr,
+                                .fontColour = _fontColour,
+                                .alignment = QLAlignment::ALIGN_CENTRE_HORIZONTAL});
     const auto box = backingComponent->addChild(make<Box>(0, MAX_TEXT_WIDTH, MAX_TEXT_HEIGHT));
     box->addComponent(text);
     box->applyStyle(QLAlignment::ALIGN_CENTRE_HORIZONTAL);
