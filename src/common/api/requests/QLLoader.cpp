@@ -119,10 +119,15 @@ void QLLoader::resume() {
     start();
 }
 
-void QLLoader::dispose() {
-    _disposed = true;
+void QLLoader::dropRequests() {
+    _isPaused = false;
     for (const auto& request : std::exchange(_requestQueue, {})) request->dispose();
     for (const auto& request : std::exchange(_activeRequests, {})) request->dispose();
+}
+
+void QLLoader::dispose() {
+    _disposed = true;
+    dropRequests();
     if (getLoader(_id) == this) loaderIndex().byId.erase(_id);
 }
 

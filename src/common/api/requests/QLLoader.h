@@ -42,6 +42,8 @@ public:
     /// Sends the stopped and the held requests again, then starts the queued ones.
     void resume();
     void retry() { resume(); }
+    /// Forgets every request, so that nothing more is heard of them, and with them a pause. The loader stays usable.
+    void dropRequests();
     void abort() { dispose(); }
     void dispose();
     bool isDisposed() const { return _disposed; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zendrill/api/Records.h"
+
+#include <string_view>
+
+namespace zd {
+
+/// Turns the server's lists into records. A blank answer is an empty list, and any other that is no JSON list gives
+/// none. A malformed row is left out with a warning.
+struct ListReader {
+    static std::optional<TopScores> topScores(std::string_view answer);
+    static std::optional<BuddyList> buddies(std::string_view answer);
+    static std::optional<FoundPlayers> foundPlayers(std::string_view answer);
+    static std::optional<ChallengeList> challenges(std::string_view answer);
+};
+
+} // namespace zd

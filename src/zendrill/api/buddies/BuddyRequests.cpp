@@ -1,0 +1,49 @@
+#include "zendrill/api/buddies/BuddyRequests.h"
+
+#include "common/tools/QLJson.h"
+#include "common/tools/QLLogger.h"
+#include "platform/net/Url.h"
+#include "zendrill/model/ZDUserVO.h"
+
+namespace zd {
+
+ZDFriendRequest::ZDFriendRequest(const std::string& token, std::string_view subType, int friendId,
+                                 const std::string& friendName)
+    : _subType(subType) {
+    const int userId = ZDUserVO::getInstance().zdUserId;
+    if (subType == FRIENDS) {
+        setUpGet(ZDRequestConsts::getZD_FRIENDS(userId), token);
+    } else if (subType == REQUESTS) {
+        setUpGet(ZDRequestConsts::getZD_FRIEND_REQUESTS(userId), token);
+    } else if (subType == SEARCH) {
+        setUrlVariable("username", friendName);
+        setUpGet(ZDRequestConsts::ZD_FIND_USER(), token);
+    } else if (subType == ADD) {
+        setUrl(ZDRequestConsts::getZD_SEND_FRIEND_REQUEST(userId));
+        setRequestBody(QLJson::stringify({{"friend_id", friendId}, {"auth_token", token}}));
+    } else if (subType == ACCEPT) {
+        setMethod("PUT");
+        setUrl(ZDRequestConsts::getZD_ACCEPT_FRIEND_REQUEST(userId, friendId));
+        setRequestBody(QLJson::stringify({{"auth_token", token}}));
+    } else if (subType == DECLINE) {
+        setMethod("DELETE");
+        setUrl(ZDRequestConsts::getZD_DECLINE_FRIEND_REQUEST(userId, friendId) + "?auth_token=" + percentEncode(token));
+        setContentType({});
+    } else {
+        QLLogger::switchNotFound(subType);
+    }
+}
+
+void ZDFriendRequest::setUpGet(std::string url, const std::string& token) {
+    // The content type stays, although there is no body: the server is used to it.
+    setMethod("GET");
+    setUrl(std::move(url));
+    setUrlVariable("auth_token", token);
+}
+
+ZDChallengeCompleteRequest::ZDChallengeCompleteRequest(int userId, int friendId, int gameId, const OptionalToken& token)
+    : ZDPostRequest(
+          ZDRequestConsts::getCHALLENGE_COMPLETE(userId),
+          {{"challenge", {{"challengee_id", friendId}, {"game_id", gameId}}}, {"auth_token", toJson(token)}}) {}
+
+} // namespace zd

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/api/requests/AssetRequest.h"
+#include "zendrill/api/ZDRequest.h"
+#include "zendrill/api/ZDRequestConsts.h"
+
+namespace zd {
+
+/// One of the signed-in player's six buddy calls. Any other subtype is reported, and has no address.
+class ZDFriendRequest : public ZDPostRequest {
+public:
+    static constexpr std::string_view FRIENDS = "ZDFriendRequest.FRIENDS";
+    static constexpr std::string_view REQUESTS = "ZDFriendRequest.REQUESTS";
+    static constexpr std::string_view SEARCH = "ZDFriendRequest.SEARCH";
+    static constexpr std::string_view ADD = "ZDFriendRequest.ADD";
+    static constexpr std::string_view ACCEPT = "ZDFriendRequest.ACCEPT";
+    static constexpr std::string_view DECLINE = "ZDFriendRequest.DECLINE";
+
+    ZDFriendRequest(const std::string& token, std::string_view subType, int friendId = 0,
+                    const std::string& friendName = {});
+
+    const std::string& subType() const { return _subType; }
+
+private:
+    void setUpGet(std::string url, const std::string& token);
+
+    std::string _subType;
+};
+
+/// Asks for the player's challenges.
+class ZDChallengeRequest : public ZDRequest {
+public:
+    ZDChallengeRequest(const std::string& token, int userId)
+        : ZDRequest(ZDRequestConsts::getZD_LIST_OF_CHALLENGES(userId), token) {
+        setContentType(CONTENT_JSON);
+    }
+};
+
+/// Says that a saved game opens or answers a challenge.
+class ZDChallengeCompleteRequest : public ZDPostRequest {
+public:
+    ZDChallengeCompleteRequest(int userId, int friendId, int gameId, const OptionalToken& token = {});
+};
+
+/// Fetches a picture from a path on the competition server.
+class ZDAvatarRequest : public ImageAssetRequest {
+public:
+    explicit ZDAvatarRequest(const std::string& path)
+        : ImageAssetRequest(ZDRequestConsts::ZD_CURRENT_SERVER() + path) {}
+};
+
+} // namespace zd
