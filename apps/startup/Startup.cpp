@@ -1,13 +1,10 @@
 #include "startup/Startup.h"
 
-#include "platform/art/ArtLibrary.h"
-#include "platform/art/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Application.h"
 #include "zendrill/model/ZDConfig.h"
 #include "zendrill/model/ZendrillVO.h"
-
-#include <algorithm>
+#include "zendrill/module/core/PageLoader.h"
 
 namespace zd {
 namespace {
@@ -25,10 +22,8 @@ void configureFinal(const FinalOptions& options) {
 }
 
 void showRoot(Stage& stage) {
-    const auto scene =
-        stage.addChild(make<MovieClip>(ArtLibrary::getInstance().clip("assets.zendrill.Background_1_1")));
-    scene->setScale(std::max(stage.stageWidth() / scene->width(), stage.stageHeight() / scene->height()));
-    scene->setXY(Point() - scene->globalBounds().topLeft());
+    const QLModule::PageParameters practice{{"baseURL", ""}, {"localTesting", "true"}};
+    stage.addChild(make<PageLoader>(practice))->startModule();
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "zendrill/module/core/ZDModuleController.h"
+
+#include "common/model/FlashVarsVO.h"
+#include "common/tools/ArrayTool.h"
+#include "common/tools/PopupConsts.h"
+#include "common/tools/QLLogger.h"
+#include "zendrill/model/ZendrillVO.h"
+#include "zendrill/module/core/ZendrillModuleFacade.h"
+#include "zendrill/rules/LetterGenerator.h"
+#include "zendrill/rules/ZDGrandFinalConsts.h"
+
+namespace zd {
+namespace {
+
+using Notes = ZendrillModuleFacade;
+
+bool isLocalGame() {
+    return ZendrillVO::getInstance().practiceMode || !FlashVarsVO::getInstance().internetConnectionAllowed;
+}
+
+/// None for a game that the final does not have.
+std::optional<std::string> chooseLocalLetters(ZendrillVO& record) {
+    if (record.isLiveTVBuild()) return std::string(GameRules::LIVE_TV_LETTERS_AR.at(record.liveTVGameIndex()));
+    if (record.isShowcaseBuild()) return std::string(*ArrayTool::chooseRandomElement(GameRules::SHOWCASE_LETTERS_AR));
+    if (record.isGrandFinalBuild())
+        return ZDGrandFinalConsts::retrieveLetters(record.grandFinalRoundName, record.grandFinalGameIndex);
+    return LetterGenerator::generateLetters();
+}
+
+} // namespace
+
+void ZDModuleController::execute(const Notification& note) {
+    if (note.name == Notes::LOAD_GAME_ID_AND_LETTERS)
+        loadGameIdAndLetters();
+    else if (note.name == Notes::ACTIVATE_AND_START_GAME)
+        activateAndStartGame();
+    else if (note.name == Notes::SAVE_SCORE)
+        saveScore();
+    else if (note.name == Notes::SCORE_SAVED)
+        onScoreSaved();
+    else if (note.name == Notes::CHECK_AND_REPORT_PRACTICE_GAMES)
+        reportPracticeGames();
+    else
+        QLLogger::switchNotFound(note.name);
+}
+
+void ZDModuleController::loadGameIdAndLetters() {
+    if (!isLocalGame()) return;
+
+    ZendrillVO& record = ZendrillVO::getInstance();
+    const auto letters = chooseLocalLetters(record);
+    if (!letters) return sendNotification(Notes::SHOW_ERROR_POPUP, PopupConsts::ZD_GAME_PROXY_LOAD_ERROR);
+    record.letters = *letters;
+    if (record.isGrandFinalBuild()) {
+        record.grandFinalOrigGoldOrderAr =
+            ZDGrandFinalConsts::retrieveGoldOrder(record.grandFinalRoundName, record.grandFinalGameIndex).value();
+        record.resetModifiedGoldOrderAr();
+    }
+    sendNotification(Notes::GAME_ID_AND_LETTERS_ARE_READY);
+}
+
+void ZDModuleController::activateAndStartGame() {
+    sendNotification(Notes::CLEAR_START_VIEW);
+    if (isLocalGame()) return sendNotification(Notes::GAME_ACTIVATED);
+}
+
+void ZDModuleController::saveScore() {
+    if (isLocalGame()) return sendNotification(Notes::SCORE_SAVED);
+}
+
+void ZDModuleController::onScoreSaved() {
+    sendNotification(Notes::LOAD_END_VIEW);
+    ZendrillVO& record = ZendrillVO::getInstance();
+    if (record.practiceMode) {
+        record.incrementPracticeCount();
+        record.incrementPracticeGamesPopupCount();
+    }
+    if (FlashVarsVO::getInstance().internetConnectionAllowed) sendNotification(Notes::CHECK_AND_REPORT_PRACTICE_GAMES);
+}
+
+void ZDModuleController::reportPracticeGames() {}
+
+} // namespace zd
