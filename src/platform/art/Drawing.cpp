@@ -100,12 +100,26 @@ Rect roundedToPixels(const Rect& area) {
     return {left, top, std::round(area.right()) - left, std::round(area.bottom()) - top};
 }
 
+/// Whether the mark gives every pixel of the area the same colour.
+bool floods(const Mark& mark, const Matrix& view, const Rect& area) {
+    const auto* figure = std::get_if<BoxFigure>(&mark.figure);
+    const Matrix matrix = view * mark.matrix;
+    return figure && figure->radius == 0 && figure->paint.bottom.empty() && figure->paint.stroke.empty() && !mark.cut &&
+           matrix.b == 0 && matrix.c == 0 && roundedToPixels(matrix.map(figure->box)).intersected(area) == area;
+}
+
 } // namespace
 
 Image Drawing::paint(const Matrix& matrix, int width, int height) const {
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    Image image(width, height);
+    // Every popup has a screen-sized cover of one colour, for which one pixel is enough to rasterise.
+    if (marks.size() == 1 && width > 2 && height > 2 && floods(marks.front(), matrix, whole)) {
+        SvgWriter writer(Matrix::translation(-1, -1) * matrix, 1, 1);
+        writer.add(marks.front());
+        return Image(width, height, writer.rasterise().at(0, 0));
+    }
 
+    Image image(width, height);
     // The rasteriser cannot clip, so each run of marks with the same cut gets a picture of just that size.
     for (auto first = marks.begin(), end = first; first != marks.end(); first = end) {
         end = std::find_if(first, marks.end(), [&](const Mark& mark) { return mark.cut != first->cut; });
