@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/model/NotificationStackTraceVO.h"
+#include "common/model/Trailed.h"
 #include "platform/mvc/Facade.h"
 
 namespace zd {
@@ -15,12 +15,6 @@ std::shared_ptr<P> obtainProxy(Facade& core, Arguments&&... arguments) {
 }
 
 /// The base of every command. What it sends is recorded in the trail that error notices carry.
-class QLController : public Command {
-public:
-    void sendNotification(std::string_view name, Body body = {}, std::string_view type = {}) override {
-        NotificationStackTraceVO::getInstance().addNotification(name);
-        Command::sendNotification(name, std::move(body), type);
-    }
-};
+class QLController : public Trailed<Command> {};
 
 } // namespace zd

@@ -1,6 +1,5 @@
 #include "common/api/proxies/RunningProxy.h"
 
-#include "common/model/NotificationStackTraceVO.h"
 #include "common/model/RunningProxiesVO.h"
 #include "platform/mvc/Facade.h"
 
@@ -16,7 +15,7 @@ struct NameHolders : Singleton<NameHolders> {
 
 } // namespace
 
-RunningProxy::RunningProxy(std::string_view proxyName, std::string_view facadeKey) : Proxy(proxyName) {
+RunningProxy::RunningProxy(std::string_view proxyName, std::string_view facadeKey) : Trailed(proxyName) {
     if (!facadeKey.empty()) initializeNotifier(facadeKey);
     NameHolders::getInstance().proxies.emplace_back(this);
     RunningProxiesVO::getInstance().addProxy(proxyName);
@@ -25,11 +24,6 @@ RunningProxy::RunningProxy(std::string_view proxyName, std::string_view facadeKe
 void RunningProxy::forEachIn(const Facade& core, const std::function<void(Proxy&)>& visit) {
     for (const std::string& name : RunningProxiesVO::getInstance().runningProxyNamesAr())
         if (Proxy* proxy = core.retrieveProxy(name)) visit(*proxy);
-}
-
-void RunningProxy::sendNotification(std::string_view name, Body body, std::string_view type) {
-    NotificationStackTraceVO::getInstance().addNotification(name);
-    Proxy::sendNotification(name, std::move(body), type);
 }
 
 void RunningProxy::dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/model/Trailed.h"
 #include "platform/mvc/Notifier.h"
 
 #include <functional>
@@ -8,7 +9,7 @@ namespace zd {
 
 /// A proxy that is listed in RunningProxiesVO until it is disposed of, as it also is when its core is removed. What it
 /// sends is recorded in the trail that error notices carry.
-class RunningProxy : public Proxy {
+class RunningProxy : public Trailed<Proxy> {
 public:
     /// With a key it can send before it is registered. Registering binds it to the registering core in any case.
     explicit RunningProxy(std::string_view proxyName, std::string_view facadeKey = {});
@@ -17,7 +18,6 @@ public:
     /// class.
     static void forEachIn(const Facade& core, const std::function<void(Proxy&)>& visit);
 
-    void sendNotification(std::string_view name, Body body = {}, std::string_view type = {}) override;
     void onRemove() override { dispose(); }
 
     /// Takes it off the list and out of its core.
