@@ -29,6 +29,7 @@ void Tween::to(const TweenValues& targets) {
         if (targets.*property.value) _to.*property.value = targets.*property.value;
     _from = {};
     _elapsed = {};
+    _startedAt = Clock::getInstance().now();
     _paused = false;
     if (!std::exchange(_active, true)) Clock::getInstance().addEventListener(Clock::BEGIN_FRAME, this, &Tween::step);
 }
@@ -36,7 +37,9 @@ void Tween::to(const TweenValues& targets) {
 void Tween::step() {
     if (!_target) return cancel();
     if (_paused) return;
-    _elapsed += Clock::getInstance().frameTime();
+    // A tween that a timer started between two frames has had only a part of the first.
+    const Clock& clock = Clock::getInstance();
+    _elapsed += std::min(clock.frameTime(), clock.now() - _startedAt);
     if (_elapsed + CLOCK_TOLERANCE >= _duration * _runs) return end();
     const double phase = std::fmod(_elapsed / _duration, 2);
     apply(_ease(phase <= 1 ? phase : 2 - phase));

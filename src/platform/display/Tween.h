@@ -53,6 +53,7 @@ private:
     std::function<void()> _onComplete;
     TweenValues _from;
     TweenValues _to;
+    Milliseconds _startedAt{};
     Seconds _elapsed{};
     bool _active = false;
     bool _paused = false;

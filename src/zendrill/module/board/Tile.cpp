@@ -19,7 +19,7 @@ struct FrameRange {
 constexpr FrameRange STATES_AR[] = {{0, 0}, {1, 1}, {2, 2}, {3, 5}, {6, 8}, {9, 11}, {12, 12}, {13, 15}};
 constexpr int JUDGEMENT_STEPS = 30;
 
-constexpr Seconds MOVE_TIME{0.1};
+constexpr Seconds MOVE_TIME{GameLayout::TILE_TWEEN_SPEED};
 constexpr double HOVER_SWELL = 0.1;
 constexpr double DRAG_THRESHOLD = 5;
 /// In design pixels a second.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/sprites/AnimatedSpriteComponent.h"
+#include "zendrill/module/hud/GameLayout.h"
 
 namespace zd {
 
@@ -22,8 +23,8 @@ public:
     static constexpr std::string_view REMOVE_POWERUP_FROM_WORD_HOLDER = "RemovePowerupFromWordHolder";
 
     /// In design pixels.
-    static constexpr int WIDTH = 110;
-    static constexpr int HEIGHT = 120;
+    static constexpr int WIDTH = GameLayout::TILE_WIDTH;
+    static constexpr int HEIGHT = GameLayout::TILE_HEIGHT;
 
     enum State {
         STATE_DEFAULT,

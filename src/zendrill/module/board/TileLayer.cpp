@@ -4,17 +4,23 @@
 #include "platform/display/Stage.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/effects/SlimeColors.h"
+#include "zendrill/module/hud/GameLayout.h"
 #include "zendrill/rules/GameRules.h"
 
 namespace zd {
 namespace {
 
-/// In design pixels.
-constexpr Point FIRST_TILE{95, 130};
-constexpr Point TILE_PITCH{Tile::WIDTH + 16, Tile::HEIGHT + 8};
-constexpr Rect DROP_ZONE{25, 545, 760, 160};
+using Layout = GameLayout;
+
+// In design pixels.
+constexpr int COLUMNS = Layout::TILES_PER_ROW;
+constexpr int COLUMN_GAP = (Layout::TILE_HOLDER_WIDTH - COLUMNS * Layout::TILE_WIDTH) / Layout::NUM_ROWS;
+constexpr int ROW_GAP = (Layout::TILE_HOLDER_HEIGHT - Layout::NUM_ROWS * Layout::TILE_HEIGHT) / COLUMNS;
+constexpr Point FIRST_TILE{Layout::TILE_HOLDER_X_OFFSET, Layout::TILE_HOLDER_Y_OFFSET};
+constexpr Point TILE_PITCH{Layout::TILE_WIDTH + COLUMN_GAP, Layout::TILE_HEIGHT + ROW_GAP};
+constexpr Rect DROP_ZONE{Layout::WORD_HOLDER_HIT_X, Layout::WORD_HOLDER_HIT_Y, Layout::WORD_HOLDER_HIT_WIDTH,
+                         Layout::WORD_HOLDER_HIT_HEIGHT};
 constexpr Point INTRO_OFFSET{0, -30};
-constexpr int COLUMNS = 5;
 
 constexpr std::pair<std::string_view, std::string_view> POWERUP_ART[] = {
     {"assets.zendrill.powerup.GoldMonster", GoldTile::GOLD_TILE},

@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "zendrill/module/board/PowerupTile.h"
+#include "zendrill/module/hud/GameLayout.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace zd {
 namespace {
 
 /// In design pixels.
-constexpr int SPACING = 10;
+constexpr int SPACING = GameLayout::TILE_HOLDER_SPACING;
 
 template <class Kind>
 bool holds(const std::vector<TilePtr>& tiles) {

@@ -9,7 +9,8 @@ namespace zd {
 class WordHolder {
 public:
     /// Where the game puts the tray, in design pixels.
-    static constexpr Rect DESIGN_AREA{75, 545, 660, 160};
+    static constexpr Rect DESIGN_AREA{GameLayout::WORD_HOLDER_X, GameLayout::WORD_HOLDER_Y,
+                                      GameLayout::WORD_HOLDER_WIDTH, GameLayout::WORD_HOLDER_HEIGHT};
 
     explicit WordHolder(double scaleAmount);
 

@@ -107,9 +107,9 @@ void Zendrill::createNotificationLayer() {
 void Zendrill::activationComplete() {
     if (isCleared() || !_notificationLayer) return;
     addChild(_activeTileLayer);
-    tray().setHolderWidth(toInt(GameLayout::WORD_HOLDER_WIDTH * scaleAmount()));
-    tray().setHolderHeight(toInt(GameLayout::WORD_HOLDER_HEIGHT * scaleAmount()));
-    tray().setHolderPos(translatePoint(GameLayout::WORD_HOLDER_X, GameLayout::WORD_HOLDER_Y));
+    tray().setHolderWidth(toInt(WordHolder::DESIGN_AREA.width * scaleAmount()));
+    tray().setHolderHeight(toInt(WordHolder::DESIGN_AREA.height * scaleAmount()));
+    tray().setHolderPos(translatePoint(WordHolder::DESIGN_AREA.x, WordHolder::DESIGN_AREA.y));
     _notificationLayer->startCountdown([this] { startPlay(); }, [] { play(GameSounds::COUNT_DOWN); });
     listenToTheBoard();
     listenToTheComboBar();
