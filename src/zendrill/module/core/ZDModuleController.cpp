@@ -4,6 +4,11 @@
 #include "common/tools/ArrayTool.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLLogger.h"
+#include "zendrill/api/buddies/ZDChallengeCompleteProxy.h"
+#include "zendrill/api/game/ZDActivateProxy.h"
+#include "zendrill/api/game/ZDGameProxy.h"
+#include "zendrill/api/game/ZDPracticeGameProxy.h"
+#include "zendrill/api/game/ZDSaveScoreProxy.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/core/ZendrillModuleFacade.h"
 #include "zendrill/rules/LetterGenerator.h"
@@ -45,7 +50,7 @@ void ZDModuleController::execute(const Notification& note) {
 }
 
 void ZDModuleController::loadGameIdAndLetters() {
-    if (!isLocalGame()) return;
+    if (!isLocalGame()) return obtainProxy<ZDGameProxy>(*facade())->load();
 
     ZendrillVO& record = ZendrillVO::getInstance();
     const auto letters = chooseLocalLetters(record);
@@ -62,15 +67,20 @@ void ZDModuleController::loadGameIdAndLetters() {
 void ZDModuleController::activateAndStartGame() {
     sendNotification(Notes::CLEAR_START_VIEW);
     if (isLocalGame()) return sendNotification(Notes::GAME_ACTIVATED);
+    obtainProxy<ZDActivateProxy>(*facade())->activate();
 }
 
 void ZDModuleController::saveScore() {
     if (isLocalGame()) return sendNotification(Notes::SCORE_SAVED);
+    obtainProxy<ZDSaveScoreProxy>(*facade())->saveScore();
 }
 
 void ZDModuleController::onScoreSaved() {
     sendNotification(Notes::LOAD_END_VIEW);
     ZendrillVO& record = ZendrillVO::getInstance();
+    if (record.challengeMode())
+        obtainProxy<ZDChallengeCompleteProxy>(*facade())->completeChallenge(record.buddyId(),
+                                                                            record.gameId.value_or(0));
     if (record.practiceMode) {
         record.incrementPracticeCount();
         record.incrementPracticeGamesPopupCount();
@@ -78,6 +88,8 @@ void ZDModuleController::onScoreSaved() {
     if (FlashVarsVO::getInstance().internetConnectionAllowed) sendNotification(Notes::CHECK_AND_REPORT_PRACTICE_GAMES);
 }
 
-void ZDModuleController::reportPracticeGames() {}
+void ZDModuleController::reportPracticeGames() {
+    if (ZendrillVO::getInstance().practiceCount() > 0) obtainProxy<ZDPracticeGameProxy>(*facade())->reportGames();
+}
 
 } // namespace zd

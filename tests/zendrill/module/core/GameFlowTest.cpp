@@ -1,0 +1,191 @@
+#include "common/model/FlashVarsVO.h"
+#include "common/tools/PipeAwareModuleConsts.h"
+#include "common/tools/PopupConsts.h"
+#include "zendrill/module/ModuleTest.h"
+#include "zendrill/module/core/PageLoader.h"
+#include "zendrill/module/core/ZendrillModuleFacade.h"
+
+namespace zd {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Pipes = PipeAwareModuleConsts;
+
+class GameFlow : public ModuleTest {
+protected:
+    void acknowledge(std::string_view message) {
+        ASSERT_EQ(root->curPopupMsg(), message);
+        clickArt("okBtn");
+    }
+};
+
+TEST_F(GameFlow, APracticeGameOnlyReportsThatItWasPlayed) {
+    startPractice();
+    EXPECT_EQ(record().letters.size(), 15u);
+    playToEnd();
+    clickArt(CONTINUE_BUTTON);
+
+    EXPECT_EQ(exits(), 1);
+    EXPECT_THAT(requestedPaths(), ElementsAre("/api/games/practice"));
+    EXPECT_EQ(record().practiceCount(), 0);
+    EXPECT_EQ(record().practiceGamesPopupCount(), 1);
+    EXPECT_FALSE(record().madeItToEndView);
+    EXPECT_THAT(tracked(), IsEmpty());
+}
+
+TEST_F(GameFlow, AChallengeGoesThroughTheServerAndThenReportsEarlierPractice) {
+    record().incrementPracticeCount();
+    start({{"challengeId", "5"}});
+    playToEnd();
+    clickArt(CONTINUE_BUTTON);
+
+    EXPECT_EQ(record().letters, SERVER_LETTERS);
+    Texts paths = requestedPaths();
+    ASSERT_EQ(paths.size(), 5u);
+    // The last two are under way together.
+    std::sort(paths.begin() + 3, paths.end());
+    EXPECT_THAT(paths, ElementsAre("/api/games", "/api/games/41/activate", "/api/games/41/finalise",
+                                   "/api/games/practice", "/api/users/7/challenges/play"));
+    EXPECT_EQ(record().practiceGamesPopupCount(), 0);
+    EXPECT_EQ(exits(), 1);
+    EXPECT_THAT(tracked(), ElementsAre("Game Start", "Game Complete"));
+}
+
+TEST_F(GameFlow, WhereTheInternetIsNotAllowedACompetitionGameStaysLocal) {
+    FlashVarsVO::getInstance().internetConnectionAllowed = false;
+    record().incrementPracticeCount();
+    start();
+    playToEnd();
+
+    EXPECT_THAT(requestedPaths(), IsEmpty());
+    EXPECT_FALSE(record().gameId);
+    EXPECT_THAT(console, HasSubstr("ZD Host: Offline"));
+}
+
+TEST_F(GameFlow, AFailedStepLeavesTheModuleOnceAcknowledged) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"/api/games/41/finalise", PopupConsts::ZD_SAVE_SCORE_PROXY_ERROR},
+        {"/api/games/41/activate", PopupConsts::ZD_ACTIVATE_PROXY_LOAD_ERROR},
+        {"/api/games", PopupConsts::ZD_GAME_PROXY_LOAD_ERROR},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        server.on(path, {.status = 500});
+        sent.clear();
+        console.clear();
+        start();
+        if (path != "/api/games") clickArt(START_BUTTON);
+        runFor(Seconds(8));
+        EXPECT_EQ(exits(), 0);
+        acknowledge(message);
+        EXPECT_EQ(exits(), 1);
+        EXPECT_THAT(tracked(), ElementsAre("Game Start", "Game Abort"));
+        EXPECT_EQ(takeErrors().size(), 1u);
+    }
+}
+
+TEST_F(GameFlow, AFailedPracticeReportKeepsItsCountAndTheEndScreen) {
+    server.on("/api/games/practice", {.status = 500});
+    startPractice();
+    playToEnd();
+    acknowledge(PopupConsts::ZD_PRACTICE_GAME_PROXY_SAVE_ERROR);
+
+    EXPECT_EQ(exits(), 0);
+    EXPECT_EQ(record().practiceCount(), 1);
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(GameFlow, UnderALauncherTheStartUpMessageStartsItAndPopupsGoThroughThePipes) {
+    launch();
+    configureFinal();
+    record().practiceMode = true;
+    record().grandFinalRoundName = "Quarter-Final";
+    addModule();
+    EXPECT_FALSE(findArt("LoadingImage"));
+    sendToModule(Pipes::S2M_ZENDRILL_MODULE_SEND_STARTUP_DATA);
+    runFrames(30);
+
+    EXPECT_THAT(sent, ElementsAre(Pipes::M2S_CLEAR_VIEWS_FROM_PARENT_LAUNCHER, Pipes::M2S_SHOW_ERROR_POPUP));
+    EXPECT_TRUE(findArt("LoadingImage"));
+    EXPECT_THAT(texts(), IsEmpty()) << "A game that the final does not have is not built";
+    sendToModule(Pipes::S2M_POPUP_OK_CLICK, PopupConsts::ZD_GAME_PROXY_LOAD_ERROR);
+    EXPECT_EQ(exits(), 1);
+}
+
+TEST_F(GameFlow, TheBuildTypeChoosesTheLetters) {
+    const Texts fixed{"IHYEPGNWCTOLARS", "GCYEPLIWTSNROAH", "EGSPOHLNCIYRAWT", "TANCROLEWYGPHSI", "NWGPELARISTOHCY"};
+    record().setBuildType(ZendrillVO::LIVE_TV_BUILD);
+    for (const int set : {1, 2}) {
+        startPractice();
+        EXPECT_EQ(record().letters, fixed[set]);
+    }
+
+    record().setBuildType(ZendrillVO::SHOWCASE_BUILD);
+    record().letters.clear();
+    startPractice();
+    EXPECT_THAT(fixed, testing::Contains(record().letters));
+
+    configureFinal();
+    for (int game = 0; game < 2; ++game) {
+        startPractice();
+        EXPECT_EQ(record().letters, "UQYEGMZCTOLISBP");
+        EXPECT_EQ(record().retrieveNextGoldIndex(), record().grandFinalOrigGoldOrderAr.at(0));
+    }
+}
+
+TEST_F(GameFlow, OnlyTheRegularBuildIsTracked) {
+    record().setBuildType(ZendrillVO::SHOWCASE_BUILD);
+    start();
+    clickArt(BACK_BUTTON);
+    start();
+    playToEnd();
+
+    EXPECT_TRUE(record().madeItToEndView);
+    EXPECT_THAT(tracked(), IsEmpty());
+}
+
+TEST_F(GameFlow, AModuleRemovedAtAnyMomentLeavesNothingBehind) {
+    const size_t stageAlone = 1;
+    // Building, the start screen, the countdown, play, and each stage of the end screen's opening.
+    const std::pair<std::string_view, int> moments[] = {
+        {"LoadingImage", 9},   {START_BUTTON, 250},  {"", 30}, {"", 210}, {CONTINUE_BUTTON, 5},
+        {CONTINUE_BUTTON, 18}, {CONTINUE_BUTTON, 85}};
+    for (const auto& [art, frames] : moments) {
+        startPractice();
+        if (art.empty() || art == CONTINUE_BUTTON) clickArt(START_BUTTON);
+        waitForArt(art);
+        runFrames(frames);
+        sendToModule(Pipes::S2M_CLEAR_CUR_MODULE_DATA);
+        std::exchange(root, nullptr)->removeFromParent();
+        runFor(Seconds(6));
+        EXPECT_EQ(DisplayObject::liveCount(), stageAlone) << art << frames;
+    }
+    EXPECT_EQ(record().practiceGamesPopupCount(), 3);
+}
+
+TEST_F(GameFlow, ALateAnswerNeverReachesTheNextGame) {
+    start();
+    addModule();
+    runFrames(30);
+
+    EXPECT_THAT(record().letters, IsEmpty());
+    EXPECT_FALSE(root->curView());
+}
+
+TEST_F(GameFlow, APageStartsAfreshAfterTheExit) {
+    stage()
+        .addChild(make<PageLoader>(Parameters{{"baseURL", ""}, {"localTesting", "1"}, {"gameLength", "1"}}))
+        ->startModule();
+    playToEnd();
+    clickArt(CONTINUE_BUTTON);
+
+    EXPECT_FALSE(findArt(CONTINUE_BUTTON));
+    EXPECT_TRUE(findArt("LoadingImage"));
+    playToEnd();
+    EXPECT_EQ(record().practiceGamesPopupCount(), 2);
+}
+
+} // namespace
+} // namespace zd

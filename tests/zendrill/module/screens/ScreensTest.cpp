@@ -1,0 +1,187 @@
+#include "common/tools/PipeAwareModuleConsts.h"
+#include "common/ui/base/QLView.h"
+#include "zendrill/module/ModuleTest.h"
+#include "zendrill/module/screens/GrandFinalistNameTag.h"
+#include "zendrill/module/screens/LoadingScreen.h"
+#include "zendrill/module/screens/PasswordVerifier.h"
+
+namespace zd {
+namespace {
+
+using testing::ElementsAre;
+
+class Screens : public ModuleTest {
+protected:
+    static bool lockIsOpen() { return findArt("END_TILE_F"); }
+
+    void tap(std::string_view letters) {
+        for (const char letter : letters) clickArt(std::string("END_TILE_") + letter);
+    }
+
+    /// The page that lies in the carousel's window.
+    static int shownPage() {
+        for (const auto& pane : findArt("ZDStartView.Instructions")->parent()->children())
+            if (pane->x() == 0) return pane->shownArt()->back() - '0';
+        return 0;
+    }
+};
+
+TEST_F(Screens, TheLoadingBarIsFullAtTheNinthStep) {
+    launch();
+    const auto screen = stage().addChild(make<LoadingScreen>());
+    const Point bar = findArt("LoaderBar")->position();
+    const auto isFilledAt = [&](double x) {
+        const Pixel pixel = picture().at(int(bar.x + x), int(bar.y + 34));
+        return pixel.g > 150 && pixel.g > pixel.b + 80;
+    };
+
+    EXPECT_FALSE(isFilledAt(20));
+    for (int step = 1; step <= 8; ++step) screen->showStep("Nearly");
+    EXPECT_TRUE(isFilledAt(218));
+    EXPECT_FALSE(isFilledAt(228));
+    screen->showStep("There");
+    EXPECT_TRUE(isFilledAt(238));
+    EXPECT_NEAR(findText("There")->globalBounds().centre().x, 512, 3);
+}
+
+TEST_F(Screens, TheStartScreenReplacesTheLoadingScreenWhenTheGameIsBuilt) {
+    startPractice();
+    EXPECT_THAT(texts(), ElementsAre("Letters everywhere"));
+    runFrames(18);
+    EXPECT_THAT(texts(), ElementsAre("Feed me words"));
+    EXPECT_FALSE(findArt(START_BUTTON));
+    runFrames(2);
+    EXPECT_TRUE(findArt(START_BUTTON));
+    EXPECT_FALSE(findArt("LoadingImage"));
+
+    clickArt(START_BUTTON);
+    EXPECT_FALSE(root->startView());
+    EXPECT_FALSE(findArt("ZDStartView."));
+}
+
+TEST_F(Screens, TheStartScreenTurnsItsPagesAndGoesBack) {
+    start();
+    for (const auto& [button, page] : {std::pair{"ZDStartView.NextBtn", 2}, {"ZDStartView.PrevBtn", 1}}) {
+        clickArt(button);
+        runFor(Seconds(1));
+        EXPECT_EQ(shownPage(), page);
+    }
+    clickArt(BACK_BUTTON);
+    EXPECT_EQ(exits(), 1);
+    EXPECT_THAT(tracked(), ElementsAre("Game Start", "Game Abort"));
+}
+
+TEST_F(Screens, TheEndScreenOpensInItsOrder) {
+    startPractice();
+    jumpToEnd({"cat", "dog", "birds"}, 123);
+    const auto topOf = [](std::string_view art) { return findArt(art) ? findArt(art)->y() : -1; };
+    const struct {
+        int frames;
+        double monster, title, parchment;
+    } stages[] = {{6, -1, -1, 800}, {54, 380, 375, 800}, {70, 1200, 375, 0}};
+    for (const auto& [frames, monster, title, parchment] : stages) {
+        runFrames(frames);
+        EXPECT_EQ(topOf("ZDEndView.DiziDuvedudTimeName"), monster);
+        EXPECT_EQ(topOf("ZDEndView.TimesUpName"), title);
+        EXPECT_EQ(topOf("ZDEndView.ParchmentName"), parchment);
+    }
+    runFor(Seconds(1));
+    EXPECT_TRUE(findArt("ZDEndView.TimesUpName16"));
+    EXPECT_THAT(texts(), ElementsAre("3", "123"));
+}
+
+TEST_F(Screens, AnEndScreenClearedDuringItsOpeningStaysEmpty) {
+    for (const int frames : {3, 15, 80}) {
+        startPractice();
+        jumpToEnd({}, 0);
+        runFrames(frames);
+        root->curView()->clearViewData();
+        runFor(Seconds(3));
+        EXPECT_EQ(root->curView()->numChildren(), 0u);
+    }
+}
+
+TEST_F(Screens, TheWordListCoversTheEndScreenUntilItIsClosed) {
+    setUpDevice(1920, 1080);
+    startPractice();
+    jumpToEnd({"cat", "dog"}, 15);
+    runFor(Seconds(2.2));
+    clickArt("ZDEndView.EndPopupWordsButtonName");
+
+    ASSERT_THAT(texts(), testing::UnorderedElementsAre("2", "15", "cat", "dog"));
+    EXPECT_LT(findText("cat")->globalBounds().y, findText("dog")->globalBounds().y);
+    EXPECT_NEAR(findArt("ZDEndView.EndPopupWordListName")->globalBounds().centre().y, 540, 2);
+    clickArt(CONTINUE_BUTTON);
+    EXPECT_EQ(exits(), 0);
+
+    clickArt("ZDEndView.EndPopupCloseButtonName");
+    EXPECT_THAT(texts(), ElementsAre("2", "15"));
+    clickArt(CONTINUE_BUTTON);
+    EXPECT_EQ(exits(), 1);
+}
+
+TEST_F(Screens, InAFinalOnlyTheWholeCodeLeavesEitherScreen) {
+    configureFinal();
+    for (const std::string_view button : {BACK_BUTTON, CONTINUE_BUTTON}) {
+        sent.clear();
+        startPractice();
+        if (button == CONTINUE_BUTTON) playToEnd();
+        for (const char* wrong : {"M", "FEEF"}) {
+            clickArt(button);
+            ASSERT_TRUE(lockIsOpen());
+            tap(wrong);
+            EXPECT_FALSE(lockIsOpen());
+        }
+        clickArt(button);
+        tap("FEE");
+        click({5, 5});
+        EXPECT_EQ(exits(), 0);
+        tap("D");
+        EXPECT_EQ(exits(), 1);
+    }
+}
+
+TEST_F(Screens, TheLockReportsEachRightLetterAndOpensEmpty) {
+    launch();
+    configureFinal();
+    const auto lock = stage().addChild(make<PasswordVerifier>(std::make_shared<SpriteRipper>()));
+    std::string calls;
+    const auto open = [&] { lock->verify([&] { calls += '!'; }, [&] { calls += '.'; }); };
+
+    open();
+    tap("FE");
+    open();
+    tap("FEED");
+    EXPECT_EQ(calls, ".....!");
+    tap("D");
+    EXPECT_FALSE(lockIsOpen());
+    EXPECT_EQ(calls, ".....!");
+}
+
+TEST_F(Screens, TheNameTagFitsItsFinalist) {
+    launch();
+    configureFinal();
+    const struct {
+        std::string name;
+        std::optional<int> mascotId;
+        char mascotFrame;
+        bool stretched;
+    } cases[] = {{"Mia K", 4, '5', false}, {"Wilhelmina Maximiliane W", 99, '1', true}, {"", std::nullopt, '1', false}};
+    for (const auto& [name, mascotId, mascotFrame, stretched] : cases) {
+        record().grandFinalistFirstName = name;
+        record().grandFinalistMascotId = mascotId;
+        stage().removeChildren();
+        const auto tag = stage().addChild(make<GrandFinalistNameTag>());
+        tag->setupNameTag(std::make_shared<SpriteRipper>());
+        tag->enableMe();
+        for (int frame = 0; frame < 12; ++frame) tag->animateMe();
+
+        EXPECT_THAT(texts(), ElementsAre(name + ".", name + ".", "GAME 2", "GAME 2"));
+        EXPECT_EQ(findArt(GrandFinalistNameTag::MASCOT)->shownArt()->back(), mascotFrame);
+        EXPECT_EQ(tag->width() > 400, stretched);
+        EXPECT_LT(findText(name + ".")->globalBounds().right(), tag->globalBounds().right() - 10);
+    }
+}
+
+} // namespace
+} // namespace zd
