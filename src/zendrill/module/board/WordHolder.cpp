@@ -26,9 +26,9 @@ WordHolder::WordHolder(double scaleAmount)
 
 TilePtr WordHolder::addTile(TilePtr tile) {
     // The gap follows the pointer, which holds the tile's centre. Going by the left edge could miss it.
-    const int index =
-        _gap != NO_GAP && numTiles() > 0 ? moveGapTo(roundToInt(tile->centre().x)) : calcTilePos(toInt(tile->x()));
+    const int index = std::max(0, moveGapTo(toInt(tile->centre().x)));
     _tilesInHolder.insert(_tilesInHolder.begin() + index, tile);
+    _gap = NO_GAP;
     tile->setTileClickOffset({});
     return tile;
 }

@@ -20,7 +20,7 @@ public:
     void setHolderPos(Point corner) { _holderPos = corner; }
     int tileHolderWidth() const { return _tileHolderWidth; }
 
-    /// Puts a tile into the gap that is open for it or, without one, where it lies. Hands it back.
+    /// Puts a tile into the gap that opens under its centre, and hands it back.
     TilePtr addTile(TilePtr tile);
     void removeTile(const TilePtr& tile);
     void clearPowerups();
@@ -47,7 +47,7 @@ private:
     int pitch() const { return _tileWidth + _tileHolderSpacing; }
     double scaleFor(int places) const;
     double marginFor(int places) const;
-    /// Records the gap for a pointer at that x, and gives the place to leave empty.
+    /// Records the gap for a pointer at that x, and gives the place to leave empty: none to the left of the row.
     int moveGapTo(int x);
 
     std::vector<TilePtr> _tilesInHolder;

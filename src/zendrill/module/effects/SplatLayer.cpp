@@ -11,6 +11,8 @@ constexpr int MIN_BURST = 5;
 constexpr int MAX_BURST = 10;
 /// Up to this many drops on show, there are enough left for two more bursts.
 constexpr size_t BAKE_ABOVE = SplatLayer::NUM_SPLATS_IN_CACHE - 2 * MAX_BURST;
+/// Baking them all at once would take a whole frame on a large screen.
+constexpr int BAKES_PER_FRAME = 3;
 
 /// In design pixels.
 constexpr int INNER_RADIUS = 50;
@@ -24,12 +26,19 @@ SplatLayer::SplatLayer(const SpriteRipperPtr& ripper) {
     setMouseChildren(false);
     for (const SlimeColor& color : SPLAT_COLOR_ARRAY) ripper->ripMovieClip(color.dropsArt, color.splatDrops);
     addChild(_splatHolder);
+    addChild(_mergedBitmap);
     while (_splatCache.size() < NUM_SPLATS_IN_CACHE) {
         const auto drop = adopt(make<SplatComp>(), _splatHolder.get());
         drop->createSplat(ripper);
         drop->setVisible(false);
         _splatCache.push_back(drop);
     }
+}
+
+void SplatLayer::clearComponentData() {
+    Clock::getInstance().removeEventListeners(this);
+    QLComponent::clearComponentData();
+    removeChildren();
 }
 
 void SplatLayer::makeSplats(Point centre, std::string_view color, const Tile& flownTile) {
@@ -44,24 +53,29 @@ void SplatLayer::makeSplats(Point centre, std::string_view color, const Tile& fl
         const int radius = MathTools::randomNumber(innerRadius, toInt(RING_RADIUS * scaleAmount()));
         placeDrop(centre, color, radius, MathTools::randomNumber(0, 360));
     }
-    if (_curSplatIndex > BAKE_ABOVE) bake();
+    if (_curSplatIndex <= BAKE_ABOVE) return;
+    _curSplatIndex = _nextToBake = 0;
+    Clock::getInstance().addEventListener(Clock::ENTER_FRAME, this, &SplatLayer::bakeSome);
 }
 
 void SplatLayer::placeDrop(Point centre, std::string_view color, int radius, double degrees) {
+    // Quick taps can catch up with the baking.
+    if (_curSplatIndex == _nextToBake) bakeNext();
     SplatComp& drop = *_splatCache[_curSplatIndex++];
     drop.chooseRandomSplat(color);
     drop.setPosition(centre + Point{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))} * radius);
     drop.setVisible(true);
 }
 
-void SplatLayer::bake() {
-    if (!_mergedBitmap) {
-        _mergedBitmap = std::make_shared<BitmapData>(Image(screenResX(), screenResY()));
-        addChild(make<Bitmap>(_mergedBitmap));
-    }
-    _mergedBitmap->draw(*_splatHolder);
-    for (const auto& drop : _splatCache) drop->setVisible(false);
-    _curSplatIndex = 0;
+void SplatLayer::bakeSome() {
+    for (int drop = 0; drop < BAKES_PER_FRAME && _nextToBake < NUM_SPLATS_IN_CACHE; ++drop) bakeNext();
+    if (_nextToBake == NUM_SPLATS_IN_CACHE) Clock::getInstance().removeEventListeners(this);
+}
+
+void SplatLayer::bakeNext() {
+    SplatComp& drop = *_splatCache[_nextToBake++];
+    if (drop.visible()) _mergedBitmap->merge(drop);
+    drop.setVisible(false);
 }
 
 } // namespace zd

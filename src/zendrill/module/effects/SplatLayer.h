@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zendrill/module/effects/MergedPicture.h"
 #include "zendrill/module/effects/SplatComp.h"
 
 namespace zd {
@@ -13,19 +14,22 @@ public:
     static constexpr size_t NUM_SPLATS_IN_CACHE = 120;
 
     explicit SplatLayer(const SpriteRipperPtr& ripper);
+    void clearComponentData() override;
 
     /// Sprays on in the direction in which the tile flew, and in a ring around the centre.
     void makeSplats(Point centre, std::string_view color, const Tile& flownTile);
 
 private:
     void placeDrop(Point centre, std::string_view color, int radius, double degrees);
-    void bake();
+    void bakeSome();
+    void bakeNext();
 
     const std::shared_ptr<Sprite> _splatHolder = make<Sprite>();
+    const std::shared_ptr<MergedPicture> _mergedBitmap = make<MergedPicture>(screenResX(), screenResY());
     std::vector<std::shared_ptr<SplatComp>> _splatCache;
     size_t _curSplatIndex = 0;
-    /// As large as the screen, so it is not made until the first bake.
-    std::shared_ptr<BitmapData> _mergedBitmap;
+    /// The drops from this index to the end of the cache are waiting to be baked.
+    size_t _nextToBake = NUM_SPLATS_IN_CACHE;
 };
 
 } // namespace zd

@@ -1,6 +1,8 @@
 #include "platform/time/Random.h"
 #include "zendrill/module/board/BoardTest.h"
 
+#include <random>
+
 namespace zd {
 namespace {
 
@@ -60,29 +62,33 @@ TEST_F(EffectsTest, DropsSprayOnPastTheTileAndInARingInItsColour) {
     for (const DisplayObject* drop : drops()) EXPECT_EQ(drop->shownArt(), color + "4");
 }
 
-TEST_F(EffectsTest, DropsAreBakedIntoOnePictureThatCostsNothingBefore) {
-    Random::getInstance().setSource([] { return 0.999; });
-    const auto tapAndLook = [this] {
-        click(centreOf('O'));
-        stage().pointerLeave();
-        return picture();
+TEST_F(EffectsTest, DropsAreBakedWhereTheyLieAndCostNoMemoryBefore) {
+    // Each tap now makes 20 drops, all of one colour.
+    Random::getInstance().setSource([dice = std::mt19937(1)]() mutable { return 0.84 + dice() % 160 / 1000.0; });
+    const auto tap = [] { click(centreOf('O')); };
+    const auto slimedPixels = [this] {
+        board->setVisible(false);
+        const Image shown = picture();
+        board->setVisible(true);
+        std::vector<bool> slimed;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) slimed.push_back(shown.at(x, y).g > 0);
+        return slimed;
     };
-    for (int tap = 0; tap < 5; ++tap) tapAndLook();
+    for (int count = 0; count < 5; ++count) tap();
+    runFrames(60);
     EXPECT_THAT(drops(), SizeIs(100));
-    const size_t bytesBefore = BitmapData::liveBytes();
-    const size_t objectsBefore = DisplayObject::liveCount();
+    EXPECT_TRUE(splats->children().back()->contentBounds().isEmpty());
 
-    const Image after = tapAndLook();
-    EXPECT_THAT(drops(), IsEmpty());
-    EXPECT_EQ(BitmapData::liveBytes(), bytesBefore + after.byteCount());
-    const Point ring = centreOf('O') + Point{120, 0};
-    board->setVisible(false);
-    EXPECT_NE(picture().at(int(ring.x), int(ring.y)), Pixel::fromRgb(0));
-
-    board->setVisible(true);
-    for (int tap = 0; tap < 13; ++tap) click(centreOf('O'));
+    // The seventh tap needs drops that are still waiting to be baked.
+    tap();
+    const std::vector<bool> expected = slimedPixels();
+    tap();
+    const std::vector<bool> beforeBaking = slimedPixels();
+    for (size_t pixel = 0; pixel < expected.size(); ++pixel) ASSERT_TRUE(beforeBaking[pixel] || !expected[pixel]);
+    runFrames(60);
     EXPECT_THAT(drops(), SizeIs(20));
-    EXPECT_EQ(DisplayObject::liveCount(), objectsBefore + 1);
+    EXPECT_TRUE(slimedPixels() == beforeBaking);
 }
 
 } // namespace

@@ -73,6 +73,20 @@ TEST_F(WordHolderTest, AFlickThatOpensNoGapLandsWhereTheTileLies) {
     EXPECT_EQ(tray().getCurWord(), "CSAT");
 }
 
+TEST_F(WordHolderTest, ATapOnATrayTileLeavesTheWordAsItIs) {
+    start();
+    spell("CAT");
+    for (const int framesHeld : {0, 5}) {
+        for (double x = 230; x < 570; x += 20) {
+            press({x, 620});
+            runFrames(framesHeld);
+            release();
+            ASSERT_EQ(tray().getCurWord(), "CAT") << x;
+            runFrames(50);
+        }
+    }
+}
+
 TEST_F(WordHolderTest, ATileFromACrowdedTrayIsHeldByItsCentreAndCanBeMovedAlong) {
     start();
     spell("CATSHIDOGENRUMP");
