@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/ui/buttons/ToggleButtonComponent.h"
+#include "common/ui/fields/ZDInputTextComponent.h"
+#include "zendrill/launcher/popups/ZDPopupShell.h"
+
+namespace zd {
+
+/// Asks for a user name and a password, and fills in those that are remembered. It rejects nothing itself, and after
+/// Login it stays locked until `reenable`. Tab changes the field, and Enter goes on to the password and then signs in.
+class ZDLoginPopupView : public ZDPopupShell {
+public:
+    static constexpr std::string_view USERNAME_PROMPT = "Username";
+    static constexpr std::string_view PASSWORD_PROMPT = "Password";
+
+    static constexpr std::string_view EVENT_ID = "ZDLoginPopupView.";
+    /// A PopupEvent with LoginDetails. A field that was never typed into gives its prompt.
+    static constexpr std::string_view LOGIN_CLICK = "ZDLoginPopupView.loginClick";
+    static constexpr std::string_view RULES_CLICK = "ZDLoginPopupView.rulesClick";
+    static constexpr std::string_view STUDENT_REGISTER_CLICK = "ZDLoginPopupView.studentRegisterClick";
+
+    void enable() override;
+    void disable() override;
+    void reenable();
+
+protected:
+    void buildStage() override;
+    void createBacking() override { PopupShell::createBacking("assets.zdlauncher.LoginPopupBackgroundShort"); }
+    void onButtonClick(Event& event) override;
+
+private:
+    std::shared_ptr<ZDInputTextComponent> createField(double y, std::string_view prompt, bool isPassword);
+    void fillInLastUser();
+    void fillInPassword(const std::string& password);
+    /// Replaces the password with the one remembered for the name as it now stands, or with nothing.
+    void refreshPassword();
+
+    void onPasswordSelected();
+    void onKeyDown(KeyboardEvent& event);
+    void login();
+
+    std::shared_ptr<ButtonComponent> _loginBtn;
+    std::shared_ptr<ZDInputTextComponent> _userNameField;
+    std::shared_ptr<ZDInputTextComponent> _passwordField;
+    std::shared_ptr<ToggleButtonComponent> _rememberMeToggle;
+    bool _savePassword = false;
+    /// The name may have changed since the password was typed or filled in.
+    bool _userNameSelected = false;
+    bool _isLocked = false;
+};
+
+} // namespace zd
