@@ -2,6 +2,7 @@
 
 #include "startup/ReadNumber.h"
 #include "zendrill/model/ZendrillVO.h"
+#include "zendrill/rules/ZDGrandFinalConsts.h"
 
 #include <algorithm>
 #include <span>
@@ -16,10 +17,11 @@ constexpr Choice BUILD_TYPES[] = {{"regular", ZendrillVO::REGULAR_COMPETITION},
                                   {"promo", ZendrillVO::LIVE_TV_BUILD},
                                   {"showcase", ZendrillVO::SHOWCASE_BUILD},
                                   {"final", ZendrillVO::GRAND_FINAL_BUILD}};
-constexpr Choice ROUNDS[] = {
-    {"semi-final-1", "Semi-Final 1"}, {"semi-final-2", "Semi-Final 2"}, {"grand-final", "Grand Final"}};
-constexpr int GAMES_IN_A_ROUND = 3;
-constexpr int MASCOTS = 12;
+constexpr Choice ROUNDS[] = {{"semi-final-1", ZDGrandFinalConsts::SEMIFINAL_01},
+                             {"semi-final-2", ZDGrandFinalConsts::SEMIFINAL_02},
+                             {"grand-final", ZDGrandFinalConsts::GRAND_FINAL}};
+constexpr int GAMES_IN_A_ROUND = ZDGrandFinalConsts::NUM_GAMES_PER_SECTION;
+constexpr int MASCOTS = std::size(ZDGrandFinalConsts::USERS_AR);
 
 /// Adds an option whose value is one of a few words, each of which stands for a text.
 void addChoice(CommandLine& commandLine, const std::string& name, const std::string& valueName,
