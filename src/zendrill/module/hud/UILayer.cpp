@@ -7,6 +7,8 @@
 namespace zd {
 namespace {
 
+constexpr uint32_t SCROLL_BAR_COLOUR = 0xB9A2EE;
+
 constexpr double READ_OUT_FONT_SIZE = 30;
 constexpr double MARK_BUTTON_TILT = 2;
 constexpr double COMBO_BAR_X = 140;
@@ -62,7 +64,7 @@ void UILayer::addWordsMadeScroller() {
     _wordsMadeScroller->setPosition(
         translatePoint(GameLayout::MADE_WORD_SCROLLER_X_POS, GameLayout::MADE_WORD_SCROLLER_Y_POS));
     _wordsMadeScroller->enableTweening();
-    _wordsMadeScroller->createScrollBar();
+    _wordsMadeScroller->createScrollBar(SCROLL_BAR_COLOUR);
 }
 
 void UILayer::addExitButton() {

@@ -4,6 +4,7 @@
 #include "zendrill/module/ModuleTest.h"
 #include "zendrill/module/core/PageLoader.h"
 #include "zendrill/module/core/ZendrillModuleFacade.h"
+#include "zendrill/module/core/ZendrillModuleMediator.h"
 
 namespace zd {
 namespace {
@@ -172,6 +173,29 @@ TEST_F(GameFlow, ALateAnswerNeverReachesTheNextGame) {
 
     EXPECT_THAT(record().letters, IsEmpty());
     EXPECT_FALSE(root->curView());
+}
+
+TEST_F(GameFlow, AClearedRootMediatorNoLongerAsksForLetters) {
+    addModule();
+    ZendrillModuleFacade::getInstance()
+        .retrieveMediator<ZendrillModuleMediator>(ZendrillModuleMediator::NAME)
+        ->clearMediatorData();
+    root->initFromBrowserPreloader({{"baseURL", ""}, {"localTesting", "1"}});
+
+    EXPECT_THAT(record().letters, IsEmpty());
+}
+
+TEST_F(GameFlow, AClearedRootTakesItsStartScreenAndItsCoreWithIt) {
+    struct ClearableModule : ZendrillModule {
+        using ZendrillModule::clearLobby;
+    };
+    const auto clearable = stage().addChild(make<ClearableModule>());
+    clearable->initFromBrowserPreloader({{"baseURL", ""}, {"localTesting", "1"}});
+    waitForArt(START_BUTTON);
+    clearable->clearLobby();
+
+    EXPECT_FALSE(findArt(START_BUTTON));
+    EXPECT_FALSE(Facade::find(ZendrillModuleFacade::FACADE_KEY));
 }
 
 TEST_F(GameFlow, APageStartsAfreshAfterTheExit) {

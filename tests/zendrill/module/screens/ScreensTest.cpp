@@ -120,6 +120,21 @@ TEST_F(Screens, TheWordListCoversTheEndScreenUntilItIsClosed) {
     EXPECT_EQ(exits(), 1);
 }
 
+TEST_F(Screens, TheRegisterButtonIsContinueInOtherClothes) {
+    std::vector<Image> pictures;
+    for (const char* showRegisterBtn : {"no", "yes"}) {
+        start({{"localTesting", "true"}, {"showRegisterBtn", showRegisterBtn}});
+        jumpToEnd({}, 0);
+        runFor(Seconds(2.2));
+        EXPECT_THAT(texts(), ElementsAre("0", "0"));
+        pictures.push_back(picture());
+        clickArt(CONTINUE_BUTTON);
+        stage().pointerLeave();
+    }
+    EXPECT_FALSE(pictures[0] == pictures[1]);
+    EXPECT_EQ(exits(), 2);
+}
+
 TEST_F(Screens, InAFinalOnlyTheWholeCodeLeavesEitherScreen) {
     configureFinal();
     for (const std::string_view button : {BACK_BUTTON, CONTINUE_BUTTON}) {
