@@ -2,9 +2,9 @@
 
 #include "platform/display/Stage.h"
 #include "platform/host/Application.h"
+#include "zendrill/launcher/core/ZDLauncher.h"
 #include "zendrill/model/ZDConfig.h"
 #include "zendrill/model/ZendrillVO.h"
-#include "zendrill/module/core/PageLoader.h"
 
 namespace zd {
 namespace {
@@ -19,11 +19,6 @@ void configureFinal(const FinalOptions& options) {
     record.grandFinalistFirstName = options.finalist;
     record.grandFinalistMascotId = options.mascotId;
     record.grandFinalistHandicapMultiplier = options.handicap;
-}
-
-void showRoot(Stage& stage) {
-    const QLModule::PageParameters practice{{"baseURL", ""}, {"localTesting", "true"}};
-    stage.addChild(make<PageLoader>(practice))->startModule();
 }
 
 } // namespace
@@ -42,7 +37,7 @@ void configureApp(const Options& options) {
 }
 
 void startApp(const Options& options) {
-    showRoot(Stage::getInstance());
+    Stage::getInstance().addChild(make<ZDLauncher>());
     std::vector<std::string> arguments;
     if (options.launchAddress) arguments.push_back(*options.launchAddress);
     Application::getInstance().invoke(std::move(arguments));

@@ -1,0 +1,214 @@
+#include "common/tools/PopupConsts.h"
+#include "platform/host/Application.h"
+#include "support/ShellTest.h"
+#include "support/StandInServer.h"
+#include "zendrill/api/ZDOAuthTokenMonitor.h"
+#include "zendrill/launcher/buddies/ZDChallengePopupView.h"
+#include "zendrill/launcher/core/NotificationBodies.h"
+#include "zendrill/launcher/core/ZDLauncher.h"
+#include "zendrill/launcher/core/ZDLauncherFacade.h"
+#include "zendrill/launcher/menus/ZDDecommissionedMenuView.h"
+#include "zendrill/launcher/menus/ZDLoginMenuView.h"
+#include "zendrill/launcher/menus/ZDMainMenuView.h"
+#include "zendrill/launcher/popups/ZDFinePrintPopupView.h"
+#include "zendrill/launcher/popups/ZDLoginPopupView.h"
+#include "zendrill/launcher/popups/ZDOptionsPopupView.h"
+#include "zendrill/model/ZDConfig.h"
+#include "zendrill/model/ZDUserVO.h"
+#include "zendrill/model/ZendrillVO.h"
+
+namespace zd {
+namespace {
+
+using Notes = ZDLauncherFacade;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// What no player can reach or see, tried on the real root inside this process.
+class Launcher : public ShellTest {
+protected:
+    Launcher() {
+        ZDConfig::getInstance().useServer(server.url());
+        Application::getInstance().setAddressOpener([this](const std::string& address) { opened.push_back(address); });
+        server.addUser("mia", "Tadpole-42");
+    }
+
+    void start() {
+        root = stage().addChild(make<ZDLauncher>()).get();
+        runFrames(2);
+    }
+
+    /// The spaces are not part of the login.
+    void signIn() {
+        root->showLoginPopup();
+        findAll<ZDLoginPopupView>().at(0)->dispatchEvent(PopupEvent(ZDLoginPopupView::LOGIN_CLICK, LoginDetails{" mia ", " Tadpole-42 "}));
+        runFrames(2);
+        ASSERT_EQ(screen(), ZDMainMenuView::VIEW_NAME);
+    }
+
+    static Facade& core() { return ZDLauncherFacade::getInstance(); }
+    std::string_view screen() const { return root->curView() ? root->curView()->viewName() : "none"; }
+
+    StandInServer server;
+    ZDLauncher* root = nullptr;
+    Lines opened;
+};
+
+TEST_F(Launcher, TheDecommissionedMenuOpensItsLinkAndStartsAPracticeGameAtOnce) {
+    start();
+    root->createDecommissionedMenuView();
+    for (const char* address : {"https://maker.example/games", "file:///etc/passwd"}) {
+        ZDConfig::getInstance().decommissionedAddress = address;
+        clickButton("ZDDecommissionedMenuView.goToQLBtn");
+    }
+    EXPECT_THAT(opened, ElementsAre("https://maker.example/games"));
+    EXPECT_EQ(screen(), ZDDecommissionedMenuView::VIEW_NAME);
+
+    clickButton("ZDDecommissionedMenuView.PlayBtn");
+    ASSERT_TRUE(root->curModule());
+    EXPECT_TRUE(ZendrillVO::getInstance().practiceMode);
+    runFrames(120);
+    clickButton("ZDStartView.BackBtn");
+    EXPECT_EQ(screen(), ZDLoginMenuView::VIEW_NAME);
+}
+
+TEST_F(Launcher, PractiseHidesTheMenuAndAsksForOneGameOnTheThirdFrame) {
+    start();
+    const auto requests = record(core(), {Notes::LOAD_ZENDRILL_MODULE, Notes::CLEAR_WEB_VIEW_MANAGER});
+    clickButton("ZDLoginMenuView.practiseBtn");
+    EXPECT_FALSE(root->curView()->visible());
+    runFrames(2);
+    EXPECT_THAT(requests->take(), IsEmpty());
+    runFrames(1);
+    EXPECT_THAT(requests->take(), testing::UnorderedElementsAre(Notes::LOAD_ZENDRILL_MODULE, Notes::CLEAR_WEB_VIEW_MANAGER));
+    runFrames(10);
+    EXPECT_THAT(requests->take(), IsEmpty());
+}
+
+TEST_F(Launcher, EitherWayOfSigningOutForgetsThePlayerAndEveryCopyOfThePassword) {
+    start();
+    const std::function<void()> ways[] = {
+        [&] {
+            root->curView()->sendEvent(ZDMainMenuView::SIGN_OUT_BTN_CLICKED);
+            clickButton("yesBtn");
+        },
+        [&] {
+            root->showNoConnectionPopup();
+            clickButton("logoutBtn");
+        },
+    };
+    for (const auto& signOut : ways) {
+        signIn();
+        EXPECT_EQ(root->password(), "Tadpole-42");
+        ZendrillVO::getInstance().prepopulatedPassword = "Tadpole-42";
+        signOut();
+        runFrames(2);
+        EXPECT_EQ(screen(), ZDLoginMenuView::VIEW_NAME);
+        EXPECT_EQ(ZDUserVO::getInstance().zdUserId, 0);
+        EXPECT_EQ(root->password() + ZDUserVO::getInstance().password + ZendrillVO::getInstance().prepopulatedPassword, "");
+    }
+}
+
+TEST_F(Launcher, AFailureThatEndsAChallengeLeavesNothingOfItForTheNextGame) {
+    start();
+    const int leo = server.addUser("leo", "Newt-7");
+    ZendrillVO& game = ZendrillVO::getInstance();
+    for (const auto failure : {PopupConsts::ZD_CHALLENGE_COMPLETE_PROXY_SAVE_ERROR, PopupConsts::UNAUTHORIZED_REQUEST_ERROR}) {
+        signIn();
+        game.createChallenge(leo);
+        core().sendNotification(Notes::LOAD_ZENDRILL_MODULE);
+        runFrames(2);
+        ASSERT_TRUE(game.gameId);
+
+        root->showErrorPopup(failure);
+        clickButton("okBtn");
+        EXPECT_EQ(screen(), ZDLoginMenuView::VIEW_NAME);
+        EXPECT_FALSE(root->curModule());
+        EXPECT_FALSE(game.challengeMode());
+        EXPECT_FALSE(game.gameId);
+    }
+}
+
+TEST_F(Launcher, ABuddyCallWithoutATokenFailsAndReturnsToTheLoginMenu) {
+    start();
+    signIn();
+    server.stop();
+    ZDOAuthTokenMonitor::getInstance().resetVO();
+    core().sendNotification(Notes::SEARCH_FOR_FRIEND, "leo");
+    EXPECT_THAT(popups(), ElementsAre(PopupConsts::LOADING_DATA_MSG));
+    runFrames(2);
+    EXPECT_THAT(popups(), ElementsAre(PopupConsts::ZD_SEARCH_FRIEND_LOAD_ERROR));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("OAUTH")));
+    clickButton("okBtn");
+    EXPECT_EQ(screen(), ZDLoginMenuView::VIEW_NAME);
+}
+
+TEST_F(Launcher, TheTipCountsWhatIsNew) {
+    start();
+    const std::pair<UserStatusUpdate, Lines> cases[] = {
+        {{}, {}},
+        {{.challenges = 1}, {"You have one pending challenge.\n"}},
+        {{.friends = 1, .challenges = 3}, {"You have three pending challenges.\nYou have one pending Reru Zevid request."}},
+        {{.friends = 12}, {"You have 12 pending Reru Zevid requests."}},
+    };
+    for (const auto& [update, tips] : cases) {
+        core().sendNotification(Notes::USER_STATUS_UPDATE, update);
+        EXPECT_EQ(popups(), tips);
+    }
+}
+
+TEST_F(Launcher, TheRoadsToRegisteringAreTrackedAndLeadToTheRightPage) {
+    start();
+    const auto pages = record(core(), {Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW});
+    root->curView()->sendEvent(ZDLoginMenuView::SIGN_UP_BTN_CLICKED);
+    for (const auto query : {PopupConsts::ZD_PRACTICE_GAME_STUDENT_QUERY, PopupConsts::ZD_PRACTICE_GAME_PARENT_QUERY}) {
+        for (const char* answer : {"noBtn", "yesBtn"}) {
+            root->showQueryPopup(query);
+            clickButton(answer);
+        }
+    }
+    EXPECT_THAT(pages->take(), ElementsAre(Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW,
+                                           Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW));
+    for (const char* tracked : {"Clicked Parent Register", "Student Practice Popup, label: No", "Parent Practice Popup, label: Yes"})
+        EXPECT_THAT(console, HasSubstr(tracked));
+}
+
+TEST_F(Launcher, APopupShownAgainTakesThePlaceOfTheLastOfItsKind) {
+    start();
+    signIn();
+    for (int time = 0; time < 2; ++time) {
+        core().sendNotification(Notes::SHOW_CHALLENGE_POPUP);
+        core().sendNotification(Notes::SHOW_OPTIONS_POPUP);
+        core().sendNotification(Notes::SHOW_RULES_POPUP);
+        findAll<ZDOptionsPopupView>().at(0)->dispatchEvent(PopupEvent(ZDOptionsPopupView::PRIVACY_BTN_CLICKED));
+        runFrames(2);
+    }
+    EXPECT_EQ(findAll<ZDOptionsPopupView>().size(), 1u);
+    EXPECT_EQ(findAll<ZDFinePrintPopupView>().size(), 1u);
+    EXPECT_THAT(console, testing::AllOf(HasSubstr("Opened Rules Popup"), HasSubstr("Opened Privacy Popup")));
+    ASSERT_THAT(findAll<ZDChallengePopupView>(), ElementsAre(root->challengePopupView()));
+    EXPECT_GT(root->challengePopupView()->width(), 0) << "A new mediator builds it";
+}
+
+TEST_F(Launcher, ATabletOpensTheMainAppsStorePageIfItsSchemeIsExpected) {
+    setUpDevice(1280, 800, Device::TOUCH);
+    start();
+    signIn();
+    for (const char* address : {"market://details?id=main.app", "javascript:alert(1)"}) {
+        Settings::getInstance().mainAppAndroidStoreAddress = address;
+        clickButton("ZDMainMenuView.goToQLBtn");
+    }
+    EXPECT_THAT(opened, ElementsAre("market://details?id=main.app"));
+}
+
+TEST_F(Launcher, AComputerHasNoStorePageToOpen) {
+    start();
+    signIn();
+    clickButton("ZDMainMenuView.goToQLBtn");
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(console, testing::AllOf(HasSubstr("Launched QL App"), HasSubstr("not supported on desktop")));
+}
+
+} // namespace
+} // namespace zd
