@@ -1,4 +1,6 @@
+#include "common/model/Settings.h"
 #include "common/tools/PopupConsts.h"
+#include "common/tools/PopupEvent.h"
 #include "platform/host/Application.h"
 #include "support/ShellTest.h"
 #include "support/StandInServer.h"
@@ -29,6 +31,7 @@ using testing::IsEmpty;
 class Launcher : public ShellTest {
 protected:
     Launcher() {
+        installSecretStore();
         ZDConfig::getInstance().useServer(server.url());
         Application::getInstance().setAddressOpener([this](const std::string& address) { opened.push_back(address); });
         server.addUser("mia", "Tadpole-42");
@@ -42,7 +45,8 @@ protected:
     /// The spaces are not part of the login.
     void signIn() {
         root->showLoginPopup();
-        findAll<ZDLoginPopupView>().at(0)->dispatchEvent(PopupEvent(ZDLoginPopupView::LOGIN_CLICK, LoginDetails{" mia ", " Tadpole-42 "}));
+        findAll<ZDLoginPopupView>().at(0)->dispatchEvent(
+            PopupEvent(ZDLoginPopupView::LOGIN_CLICK, LoginDetails{" mia ", " Tadpole-42 "}));
         runFrames(2);
         ASSERT_EQ(screen(), ZDMainMenuView::VIEW_NAME);
     }
@@ -81,7 +85,8 @@ TEST_F(Launcher, PractiseHidesTheMenuAndAsksForOneGameOnTheThirdFrame) {
     runFrames(2);
     EXPECT_THAT(requests->take(), IsEmpty());
     runFrames(1);
-    EXPECT_THAT(requests->take(), testing::UnorderedElementsAre(Notes::LOAD_ZENDRILL_MODULE, Notes::CLEAR_WEB_VIEW_MANAGER));
+    EXPECT_THAT(requests->take(),
+                testing::UnorderedElementsAre(Notes::LOAD_ZENDRILL_MODULE, Notes::CLEAR_WEB_VIEW_MANAGER));
     runFrames(10);
     EXPECT_THAT(requests->take(), IsEmpty());
 }
@@ -106,7 +111,8 @@ TEST_F(Launcher, EitherWayOfSigningOutForgetsThePlayerAndEveryCopyOfThePassword)
         runFrames(2);
         EXPECT_EQ(screen(), ZDLoginMenuView::VIEW_NAME);
         EXPECT_EQ(ZDUserVO::getInstance().zdUserId, 0);
-        EXPECT_EQ(root->password() + ZDUserVO::getInstance().password + ZendrillVO::getInstance().prepopulatedPassword, "");
+        EXPECT_EQ(root->password() + ZDUserVO::getInstance().password + ZendrillVO::getInstance().prepopulatedPassword,
+                  "");
     }
 }
 
@@ -114,7 +120,8 @@ TEST_F(Launcher, AFailureThatEndsAChallengeLeavesNothingOfItForTheNextGame) {
     start();
     const int leo = server.addUser("leo", "Newt-7");
     ZendrillVO& game = ZendrillVO::getInstance();
-    for (const auto failure : {PopupConsts::ZD_CHALLENGE_COMPLETE_PROXY_SAVE_ERROR, PopupConsts::UNAUTHORIZED_REQUEST_ERROR}) {
+    for (const auto failure :
+         {PopupConsts::ZD_CHALLENGE_COMPLETE_PROXY_SAVE_ERROR, PopupConsts::UNAUTHORIZED_REQUEST_ERROR}) {
         signIn();
         game.createChallenge(leo);
         core().sendNotification(Notes::LOAD_ZENDRILL_MODULE);
@@ -149,7 +156,8 @@ TEST_F(Launcher, TheTipCountsWhatIsNew) {
     const std::pair<UserStatusUpdate, Lines> cases[] = {
         {{}, {}},
         {{.challenges = 1}, {"You have one pending challenge.\n"}},
-        {{.friends = 1, .challenges = 3}, {"You have three pending challenges.\nYou have one pending Reru Zevid request."}},
+        {{.friends = 1, .challenges = 3},
+         {"You have three pending challenges.\nYou have one pending Reru Zevid request."}},
         {{.friends = 12}, {"You have 12 pending Reru Zevid requests."}},
     };
     for (const auto& [update, tips] : cases) {
@@ -160,7 +168,8 @@ TEST_F(Launcher, TheTipCountsWhatIsNew) {
 
 TEST_F(Launcher, TheRoadsToRegisteringAreTrackedAndLeadToTheRightPage) {
     start();
-    const auto pages = record(core(), {Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW});
+    const auto pages =
+        record(core(), {Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW});
     root->curView()->sendEvent(ZDLoginMenuView::SIGN_UP_BTN_CLICKED);
     for (const auto query : {PopupConsts::ZD_PRACTICE_GAME_STUDENT_QUERY, PopupConsts::ZD_PRACTICE_GAME_PARENT_QUERY}) {
         for (const char* answer : {"noBtn", "yesBtn"}) {
@@ -168,9 +177,11 @@ TEST_F(Launcher, TheRoadsToRegisteringAreTrackedAndLeadToTheRightPage) {
             clickButton(answer);
         }
     }
-    EXPECT_THAT(pages->take(), ElementsAre(Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW,
-                                           Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW));
-    for (const char* tracked : {"Clicked Parent Register", "Student Practice Popup, label: No", "Parent Practice Popup, label: Yes"})
+    EXPECT_THAT(pages->take(),
+                ElementsAre(Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW,
+                            Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW));
+    for (const char* tracked :
+         {"Clicked Parent Register", "Student Practice Popup, label: No", "Parent Practice Popup, label: Yes"})
         EXPECT_THAT(console, HasSubstr(tracked));
 }
 
