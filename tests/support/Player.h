@@ -44,11 +44,15 @@ public:
 
     /// Starts the app against the server, with any further options.
     explicit Player(const StandInServer& server, std::vector<std::string> options = {}, Environment environment = {});
+    /// Starts it against any other server.
+    explicit Player(const std::string& serverUrl) : Driver({"--server", serverUrl}) {}
 
     /// Waits until no notification popup is in the way.
     void settle() { waitUntilGone(NOTIFICATION); }
     /// Waits for the popup whose text holds these words, and clicks its button.
     void answer(const std::string& words, const Query& button);
+    /// Replaces whatever a text field holds.
+    void retype(const Node& field, const std::string& text);
 
     /// From the login menu, once the start-up checks are over.
     void openLoginPopup();
@@ -60,9 +64,6 @@ public:
     void signIn(const std::string& name, const std::string& password);
     /// Goes from the main menu to the login menu.
     void signOut();
-
-private:
-    void retype(const Node& field, const std::string& text);
 };
 
 } // namespace zd

@@ -86,6 +86,18 @@ void StandInServer::addGame(int student, int score, int challengedBuddy) {
     if (challengedBuddy != 0) server::Challenges(*_database).report(student, challengedBuddy, game);
 }
 
+void StandInServer::answerChallenge(int student, int score, int buddy) {
+    server::Games games(*_database);
+    server::Challenges challenges(*_database);
+    for (const server::Challenge& challenge : challenges.of(student)) {
+        if (challenge.buddy != buddy) continue;
+        const server::Id game = challenges.issueAnswer(student, challenge.id).id;
+        games.activate(student, game);
+        games.save(student, game, score, "");
+        challenges.report(student, buddy, game);
+    }
+}
+
 std::vector<int> StandInServer::scores(int student) {
     std::vector<int> scores;
     for (const server::Row& row :

@@ -42,6 +42,8 @@ public:
     void makeBuddies(int student, int other);
     /// Saves a game for the student, and with it challenges the buddy if one is given.
     void addGame(int student, int score, int challengedBuddy = 0);
+    /// Saves a game that answers the buddy's waiting challenge.
+    void answerChallenge(int student, int score, int buddy);
 
     /// Every score that the student has saved, oldest first.
     std::vector<int> scores(int student);

@@ -125,6 +125,8 @@ void VerticalListComponentShell::disableMe() {
 
 void VerticalListComponentShell::animateMe() {
     if (enabled && _drag != Drag::Idle) followPointer();
+    // The content also moves by itself, in a fling or a snap back.
+    moveScrollBar();
     QLComponent::animateMe();
 }
 

@@ -17,7 +17,6 @@ void VerticalListComponentTablet::disableMe() {
 void VerticalListComponentTablet::scroll(double yMove) {
     cacheVelocity(yMove);
     _container->setY(_container->y() + yMove);
-    moveScrollBar();
 }
 
 } // namespace zd

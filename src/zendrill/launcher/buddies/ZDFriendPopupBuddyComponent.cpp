@@ -45,9 +45,9 @@ void ZDFriendPopupBuddyComponent::onButtonClick(Event& event) {
 }
 
 void ZDFriendPopupBuddyComponent::onKeyDown(KeyboardEvent& event) {
-    if (!enabled || event.keyCode != KeyboardEvent::ENTER || buddyUserName().empty()) return;
+    if (!enabled || event.keyCode != KeyboardEvent::ENTER) return;
     // Typing must not go on beneath the popups that the search brings up.
-    Stage::getInstance().setFocus(nullptr);
+    if (!buddyUserName().empty()) Stage::getInstance().setFocus(nullptr);
     addBuddy();
 }
 

@@ -1,0 +1,237 @@
+#include "support/LoopbackServer.h"
+#include "support/Player.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace zd {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
+
+constexpr const char* PASSWORD = "Tadpole-42";
+constexpr int UNTIL_THE_NEXT_POLL = 21 * 60;
+
+const Driver::Query BUDDIES_TAB = Driver::art("ChallengeTabLeftTitleName");
+const Driver::Query REQUESTS_TAB = Driver::art("ChallengeTabRightTitleName");
+const Driver::Query FIELD = Driver::ofClass("InputTextField");
+const Driver::Query ADD = Driver::art("addBuddyBtn");
+const Driver::Query ACCEPT = Driver::art("acceptBtn");
+const Driver::Query DECLINE = Driver::art("declineBtn");
+const Driver::Query BUDDY_ROW = Driver::ofClass("ZDChallengeBuddyComponent");
+const Driver::Query SPINNER = Driver::ofClass("SpinnerComponent");
+const Driver::Query NO_BUDDIES = Driver::text("Add a Reru Zevid, then challenge them!");
+const Driver::Query NO_REQUESTS = Driver::text("You do not have any Reru Zevid requests.");
+
+/// Clicks, and waits for the server's answers.
+void use(Player& player, const Driver::Query& control) {
+    player.clickOn(control);
+    player.settle();
+}
+
+void searchFor(Player& player, const std::string& name) {
+    player.retype(player.waitFor(FIELD), name);
+    player.clickOn(ADD);
+}
+
+/// Each row of the buddy list as its texts and then its button, with "|" between them.
+std::vector<std::string> buddyRows(Player& player) {
+    std::vector<std::string> rows;
+    const std::vector<Driver::Node> nodes = player.tree();
+    for (const Driver::Node& row : nodes) {
+        if (!BUDDY_ROW.matches(row)) continue;
+        std::string texts, button;
+        // A row's parts follow it in the tree, where the last row comes first.
+        for (const Driver::Node* node = &row + 1; node != nodes.data() + nodes.size() && !BUDDY_ROW.matches(*node);
+             ++node) {
+            if (node->text && !node->text->empty()) texts += *node->text + "|";
+            if (node->className == "ButtonComponent") button += node->art->substr(0, node->art->find('_'));
+        }
+        rows.insert(rows.begin(), texts + button);
+    }
+    return rows;
+}
+
+class Buddies : public testing::Test {
+protected:
+    int addBuddy(const std::string& name) {
+        const int id = server.addUser(name, PASSWORD);
+        server.makeBuddies(miaId, id);
+        return id;
+    }
+
+    StandInServer server;
+    int miaId = server.addUser("mia", PASSWORD);
+};
+
+TEST_F(Buddies, OneStudentFindsAndAddsAnotherWhoIsToldAndAccepts) {
+    server.addUser("leo", PASSWORD, "Fernhill");
+    Player mia(server), leo(server);
+    mia.signIn("mia", PASSWORD);
+    leo.signIn("leo", PASSWORD);
+
+    use(mia, Player::CHALLENGE);
+    EXPECT_TRUE(mia.shows(NO_BUDDIES));
+    use(mia, REQUESTS_TAB);
+    searchFor(mia, "l eo");
+    mia.answer("Would you like to add leo\nfrom Fernhill?", Player::NO);
+    leo.frames(UNTIL_THE_NEXT_POLL);
+    EXPECT_FALSE(leo.shows(Player::NOTIFICATION));
+
+    mia.clickOn(ADD);
+    mia.answer("Would you like to add leo", Player::YES);
+    mia.settle();
+    leo.frames(UNTIL_THE_NEXT_POLL);
+    leo.answer("You have one pending Reru Zevid request.", Player::OK);
+    mia.clickOn(ADD);
+    mia.answer("Would you like to add leo", Player::YES);
+    mia.answer("You have already invited this person", Player::OK);
+
+    use(leo, Player::CHALLENGE);
+    use(leo, REQUESTS_TAB);
+    EXPECT_TRUE(leo.shows(Driver::text("mia")));
+    use(leo, ACCEPT);
+    leo.waitFor(NO_REQUESTS);
+    leo.settle();
+    use(leo, BUDDIES_TAB);
+    EXPECT_THAT(buddyRows(leo), ElementsAre("mia|playBtn"));
+    use(mia, BUDDIES_TAB);
+    EXPECT_THAT(buddyRows(mia), ElementsAre("leo|playBtn"));
+    EXPECT_FALSE(mia.shows(NO_BUDDIES));
+    mia.waitUntilGone(SPINNER);
+}
+
+TEST_F(Buddies, ASearchSaysWhyAPlayerCannotBeAddedAndDecliningRemovesARequest) {
+    addBuddy("leo");
+    server.invite(server.addUser("zara", PASSWORD), miaId);
+    Player mia(server);
+    mia.signIn("mia", PASSWORD);
+    mia.answer("You have one pending Reru Zevid request.", Player::OK);
+    use(mia, Player::CHALLENGE);
+    use(mia, REQUESTS_TAB);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"nobody", "No player found with that username."},
+        {"mia", "Sorry, you can't add yourself as a Reru Zevid."},
+        {"leo", "You are already friends with leo."},
+        {"zara", "zara has already invited you to be their Reru Zevid."}};
+    for (const auto& [name, objection] : cases) {
+        searchFor(mia, name);
+        mia.answer(objection, Player::OK);
+    }
+    mia.retype(mia.waitFor(FIELD), "  ");
+    mia.key("enter");
+    EXPECT_FALSE(mia.shows(Player::NOTIFICATION));
+
+    mia.clickOn(DECLINE);
+    EXPECT_FALSE(mia.shows(ACCEPT));
+    mia.waitFor(NO_REQUESTS);
+    mia.settle();
+    mia.retype(mia.waitFor(FIELD), "zara");
+    mia.key("enter");
+    mia.answer("Would you like to add zara", Player::NO);
+    use(mia, BUDDIES_TAB);
+    EXPECT_THAT(buddyRows(mia), ElementsAre("leo|playBtn"));
+}
+
+TEST_F(Buddies, EachRowShowsHowItsChallengeStandsAndALongNameIsShortened) {
+    const auto play = [&](const char* name, std::optional<int> mine, std::optional<int> theirs) {
+        const int buddy = addBuddy(name);
+        if (theirs) server.addGame(buddy, *theirs, miaId);
+        if (mine) theirs ? server.answerChallenge(miaId, *mine, buddy) : server.addGame(miaId, *mine, buddy);
+    };
+    play("ava", 95, 120);
+    play("ben", 120, 95);
+    play("cleo", 7, 7);
+    play("dan", {}, 40);
+    play("lillifilippi1", 30, {});
+    play("lillifilippi12", {}, {});
+    play("WWWWWWWWWWWWW", {}, {});
+    Player mia(server);
+    mia.signIn("mia", PASSWORD);
+    mia.answer("You have one pending challenge.", Player::OK);
+    use(mia, Player::CHALLENGE);
+
+    EXPECT_THAT(buddyRows(mia),
+                ElementsAre("ava|You lost: 95 - 120|rematchBtn", "ben|You won: 120 - 95|rematchBtn",
+                            "cleo|You tied: 7 - 7|rematchBtn", "dan|Your turn, their score : 40|yourTurnBtn",
+                            "lillifilippi1|Their turn, you scored : 30|", "lillifilip...|playBtn",
+                            MatchesRegex("W{5,9}\\.\\.\\.\\|playBtn")));
+}
+
+TEST_F(Buddies, FortyBuddiesScrollToTheLastWhoseButtonPlaysAgainAndAgain) {
+    for (int number = 1; number <= 40; ++number) addBuddy(fmt::format("pal{:02}", number));
+    Player mia(server);
+    mia.signIn("mia", PASSWORD);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        use(mia, Player::CHALLENGE);
+        EXPECT_THAT(mia.findAll(BUDDY_ROW), SizeIs(40));
+        mia.waitUntilGone(SPINNER);
+        const Driver::Query bar = Driver::ofClass("Shape");
+        const Rect barAtTop = mia.waitFor(bar).bounds;
+
+        // The first drag starts on a Play button, which must not count as a click.
+        const Point play = mia.waitFor(Driver::art("playBtn")).centre();
+        mia.drag(play, play - Point{0, 60});
+        for (int swipe = 0; swipe < 8; ++swipe) mia.drag({300, 620}, {300, 200});
+        mia.frames(30);
+        EXPECT_NEAR(mia.waitFor(bar).bounds.bottom(), barAtTop.y + 468, 2);
+        const Rect last = mia.waitFor(Driver::text("pal40")).bounds;
+        EXPECT_LT(last.bottom(), barAtTop.y + 468);
+
+        mia.click({play.x, last.centre().y});
+        mia.waitFor(Player::START_GAME);
+        EXPECT_FALSE(mia.shows(BUDDY_ROW));
+        use(mia, Player::BACK_TO_MENU);
+    }
+}
+
+TEST_F(Buddies, RequestsAreAnsweredOneAfterAnother) {
+    for (const char* name : {"ava", "ben", "cleo"}) server.invite(server.addUser(name, PASSWORD), miaId);
+    Player mia(server);
+    mia.signIn("mia", PASSWORD);
+    mia.answer("You have three pending Reru Zevid requests.", Player::OK);
+    use(mia, Player::CHALLENGE);
+    use(mia, REQUESTS_TAB);
+    for (const Driver::Query& button : {ACCEPT, DECLINE, ACCEPT}) use(mia, button);
+    mia.waitFor(NO_REQUESTS);
+    mia.settle();
+
+    // A popup that is opened anew gets a mediator and lists of its own.
+    use(mia, Player::CLOSE);
+    use(mia, Player::CHALLENGE);
+    EXPECT_THAT(buddyRows(mia), ElementsAre("ava|playBtn", "cleo|playBtn"));
+}
+
+TEST(OddLists, AMalformedRowIsLeftOutAndAnAnswerThatIsNoListIsAFailure) {
+    LoopbackServer server;
+    server.otherwise([](const LoopbackServer::Request&) { return LoopbackServer::Answer{}; });
+    server.on("/api/app_version/validate", {.body = R"({"code":"OK"})"});
+    server.on("/oauth/token", {.body = R"({"access_token":"token","expires_in":7200})"});
+    server.on("/tokens/setup", {.body = R"({"id":1,"currentCompetition":1,"currentRoundNumber":1})"});
+    server.on("/api/users/1/user_status", {.body = R"({"friendRequests":0,"requestedChallenges":0})"});
+    server.on("/api/users/1/friends", {.body = R"([{"id":2,"username":"ava","avatarUrl":"/no-key.png"}, null, {"id":3},
+                                                   {"id":4,"username":"ben","avatarUrl":"/1-2-3.png"}])"});
+    server.on("/api/users/1/challenges", {.body = R"([7, {"id":1,"challengerId":9,"state":"my_turn"},
+                                                      {"id":2,"challengerId":2,"state":"paused"},
+                                                      {"id":3,"challengerId":4,"state":"my_turn","challengerScore":5}])"});
+    server.on("/api/users/1/friend_requests", {.body = R"({"requests":[]})"});
+
+    Player mia(server.url());
+    mia.signIn("mia", PASSWORD);
+    use(mia, Player::CHALLENGE);
+    EXPECT_THAT(buddyRows(mia), ElementsAre("ava|playBtn", "ben|Your turn, their score : 5|yourTurnBtn"));
+    EXPECT_THAT(mia.findAll(SPINNER), SizeIs(2));
+
+    mia.clickOn(REQUESTS_TAB);
+    mia.answer("Could not load your list of Reru Zevid requests.", Player::OK);
+    EXPECT_TRUE(mia.shows(Player::LOGIN));
+    EXPECT_THAT(mia.findAll(REQUESTS_TAB), IsEmpty());
+}
+
+} // namespace
+} // namespace zd
