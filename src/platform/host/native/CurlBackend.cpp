@@ -45,7 +45,12 @@ public:
         curl_slist_free_all(_headers);
     }
 
-    Milliseconds age() const { return RealClock::now() - _started; }
+    /// Counted from the first asking. A transfer stands still until it is polled, so slow work before that, such as a
+    /// screenshot, must not use up its time.
+    Milliseconds age() {
+        if (!_started) _started = RealClock::now();
+        return RealClock::now() - *_started;
+    }
 
     /// The callback may destroy this exchange.
     void finish(CURLcode result) {
@@ -73,7 +78,7 @@ private:
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     std::string _body;
-    RealClock::time_point _started = RealClock::now();
+    std::optional<RealClock::time_point> _started;
 };
 
 std::shared_ptr<CurlBackend> CurlBackend::install() {
