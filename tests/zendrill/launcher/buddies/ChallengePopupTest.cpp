@@ -1,0 +1,85 @@
+#include "platform/mvc/Facade.h"
+#include "support/ModelTest.h"
+#include "zendrill/launcher/buddies/ZDChallengePopupMediator.h"
+#include "zendrill/model/ZDLauncherNotifications.h"
+
+namespace zd {
+namespace {
+
+using Names = ZDLauncherNotifications;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes what the popup's mediator asks of the core.
+struct Listener : Mediator {
+    Listener() : Mediator("Listener") {}
+
+    Interests listNotificationInterests() const override {
+        return {Names::LOAD_FRIENDS_LIST,          Names::LOAD_AVATAR,
+                Names::REQUEST_CHALLENGES,         Names::ADD_FRIEND_REQUEST,
+                QLNotifications::SHOW_QUERY_POPUP, QLNotifications::SHOW_ALERT_POPUP};
+    }
+    void handleNotification(const Notification& note) override {
+        heard.push_back(note.name);
+        lastBody = note.body;
+    }
+
+    std::vector<std::string> heard;
+    Body lastBody;
+};
+
+struct ChallengePopup : ModelTest {
+    ChallengePopup() {
+        launch(2048, 1536);
+        popup = stage().addChild(make<ZDChallengePopupView>());
+        popup->setFlashVarsVO(FlashVarsVO::getInstance());
+        core.registerMediator(listener);
+        core.registerMediator(make<ZDChallengePopupMediator>(*popup));
+    }
+
+    std::vector<std::string> takeHeard() { return std::exchange(listener->heard, {}); }
+
+    Facade& core = Facade::obtain<Facade>("core");
+    const std::shared_ptr<Listener> listener = make<Listener>();
+    std::shared_ptr<ZDChallengePopupView> popup;
+};
+
+TEST_F(ChallengePopup, ItAsksForPicturesAndThenChallengesAndOnceClosedActsOnNoAnswer) {
+    const BuddyList buddies{{2, "ava", "/1-1-1.png"}, {3, "ben", "/2-2-2.png"}};
+    core.sendNotification(Names::LOADED_FRIENDS_LIST, buddies);
+    EXPECT_THAT(takeHeard(), ElementsAre(Names::LOAD_FRIENDS_LIST, Names::LOAD_AVATAR, Names::LOAD_AVATAR,
+                                         Names::REQUEST_CHALLENGES));
+
+    popup->clearViewData();
+    core.sendNotification(Names::LOADED_FRIENDS_LIST, buddies);
+    core.sendNotification(Names::ACCEPTED_FRIEND_REQUEST);
+    core.sendNotification(Names::SEARCHED_FOR_FRIEND, FoundPlayers{});
+    EXPECT_THAT(takeHeard(), IsEmpty());
+}
+
+TEST_F(ChallengePopup, OfSeveralPlayersFoundOnlyTheLastCanBeAdded) {
+    core.sendNotification(Names::SEARCHED_FOR_FRIEND, FoundPlayers{{2, "ava", "Fernhill"}, {3, "Ava"}});
+    takeHeard();
+    core.sendNotification(QLNotifications::POPUP_YES_CLICK, "Would you like to add ava\n from Fernhill?");
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    core.sendNotification(QLNotifications::POPUP_YES_CLICK, "Would you like to add Ava?");
+    EXPECT_THAT(takeHeard(), ElementsAre(Names::ADD_FRIEND_REQUEST));
+    EXPECT_EQ(listener->lastBody.as<int>(), 3);
+}
+
+TEST_F(ChallengePopup, APictureIsScaledToItsFrameAndStays) {
+    const Pixel green = Pixel::fromRgb(0x00FF00);
+    const auto image = std::make_shared<BitmapData>(Image(64, 64, green));
+    core.sendNotification(Names::LOADED_FRIENDS_LIST, BuddyList{{2, "ava"}});
+    core.sendNotification(Names::LOADED_AVATAR, LoadedAvatar{9, image});
+    core.sendNotification(Names::LOADED_AVATAR, LoadedAvatar{2, image});
+    runFrames(30);
+
+    const Image shown = picture();
+    const auto count = std::count(shown.data(), shown.data() + shown.width() * shown.height(), green);
+    EXPECT_GE(count, 124 * 124);
+    EXPECT_LE(count, 128 * 128);
+}
+
+} // namespace
+} // namespace zd
