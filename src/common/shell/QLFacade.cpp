@@ -1,12 +1,14 @@
 #include "common/shell/QLFacade.h"
 
 #include "common/api/SharedCommands.h"
+#include "common/downloads/AssetDownloaderController.h"
 #include "common/tools/QLLogger.h"
 
 namespace zd {
 
 void QLFacade::initializeController() {
     registerSharedCommands(*this);
+    AssetDownloaderController::registerIn(*this);
 }
 
 void QLFacade::startup(QLLobby&) {

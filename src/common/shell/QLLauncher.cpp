@@ -1,6 +1,7 @@
 #include "common/shell/QLLauncher.h"
 
 #include "common/api/QLURLMonitor.h"
+#include "common/downloads/DownloadedAssetsVO.h"
 #include "common/model/Address.h"
 #include "common/model/AppInfoTool.h"
 #include "common/model/ExternalAppURIObject.h"
@@ -268,6 +269,7 @@ void QLLauncher::clearCurModuleData() {
 
 void QLLauncher::clearCurModule() {
     if (const auto module = std::exchange(_curModule, nullptr)) module->removeFromParent();
+    DownloadedAssetsVO::getInstance().resetVO();
 }
 
 } // namespace zd

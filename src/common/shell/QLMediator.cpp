@@ -3,6 +3,8 @@
 #include "common/tools/AccomplishmentEvent.h"
 #include "common/tools/CustomEvent.h"
 #include "common/tools/PopupConsts.h"
+#include "common/tools/QLLogger.h"
+#include "common/ui/base/AssetBuilder.h"
 #include "platform/mvc/Facade.h"
 
 namespace zd {
@@ -23,6 +25,33 @@ void QLMediator::onRegister() {
                             [this](CustomEvent& event) { sendNotification(Names::KEYBOARD_SHOW, event.eventBody()); });
     _view->addEventListener(QLView::HIDE_KEYBOARD, this, [this] { sendNotification(Names::KEYBOARD_HIDE); });
     QLView::precacheSoundEffects();
+
+    if (!_usesAssetBuilder) return;
+    // A builder that downloads nothing fails within its set-up, so the listening comes first.
+    if (_view->assetBuilder) listenToAssetBuilder(*_view->assetBuilder);
+    _view->setupAssetBuilder();
+}
+
+void QLMediator::listenToAssetBuilder(AssetBuilder& builder) {
+    builder.addEventListener(AssetBuilder::LOAD_SWF_ERROR, this, [this](CustomEvent& event) {
+        _assetBuilderMissingSwfErrorMsg = std::string(PopupConsts::ASSET_BUILDER_MISSING_SWF_ERROR) +
+                                          event.eventBody().as<AssetBuilder::LoadError>().missingFileShortURL;
+        sendNotification(Names::SHOW_ERROR_POPUP, *_assetBuilderMissingSwfErrorMsg);
+    });
+    builder.addEventListener(AssetBuilder::STORE_CLASS_DEFS_ERROR_SUPER_NOT_CALLED, this, [] {
+        QLLogger::error(QLError("AssetBuilder store class defs super is not being called."));
+    });
+    for (const auto failure :
+         {AssetBuilder::STORE_CLASS_DEFS_ERROR_DEFS_KEY_IS_NULL, AssetBuilder::STORE_CLASS_DEFS_ERROR_SUPER_NOT_CALLED,
+          AssetBuilder::GET_REF_NOT_VALID_ERROR, AssetBuilder::GET_REF_NOT_FOUND_ERROR})
+        builder.addEventListener(failure, this, [this] {
+            sendNotification(Names::SHOW_ERROR_POPUP, PopupConsts::ASSET_BUILDER_DEFAULT_ERROR);
+        });
+}
+
+void QLMediator::stopListeningToView() {
+    _view->removeEventListeners(this);
+    if (_view->assetBuilder) _view->assetBuilder->removeEventListeners(this);
 }
 
 Mediator::Interests QLMediator::listNotificationInterests() const {
@@ -81,14 +110,14 @@ bool QLMediator::handleKeyboardNotification(const Notification& note) {
 }
 
 void QLMediator::handlePopupOkClick(std::string_view message) {
-    if (message == PopupConsts::ASSET_BUILDER_DEFAULT_ERROR)
+    if (message == _assetBuilderMissingSwfErrorMsg || message == PopupConsts::ASSET_BUILDER_DEFAULT_ERROR)
         sendNotification(Names::EXIT_MODULE);
     else if (message == PopupConsts::ACCOMPLISHMENT_DATA_SEND_ERROR)
         handleAccomplishmentDataSendError();
 }
 
 void QLMediator::clearMediatorData() {
-    _view->removeEventListeners(this);
+    stopListeningToView();
     if (!_view->isCleared()) _view->clearViewData();
     // A newer mediator may have taken the name by now.
     if (Facade* core = facade(); core && core->retrieveMediator(name()) == this) core->removeMediator(name());

@@ -19,7 +19,7 @@ public:
     /// A subclass calls this first.
     void onRegister() override;
     /// Ends all the mediator's listening to its view, a subclass's included.
-    void onRemove() override { _view->removeEventListeners(this); }
+    void onRemove() override { stopListeningToView(); }
     Interests listNotificationInterests() const override;
     void handleNotification(const Notification& note) override;
 
@@ -36,13 +36,20 @@ protected:
     virtual void setToOfflineMode() { _view->setToOfflineMode(); }
     virtual void setToOnlineMode() { _view->setToOnlineMode(); }
 
+    /// A subclass sets this before registration when its view has an asset builder.
+    bool _usesAssetBuilder = false;
+
 private:
+    void listenToAssetBuilder(AssetBuilder& builder);
+    void stopListeningToView();
     /// False for any other notification.
     bool handleKeyboardNotification(const Notification& note);
 
     std::shared_ptr<QLView> _view;
     bool _ignoreKeyboardNotifications;
     bool _isPersistentMediator;
+    /// What this mediator last showed about an asset file that did not load.
+    std::optional<std::string> _assetBuilderMissingSwfErrorMsg;
 };
 
 } // namespace zd

@@ -1,5 +1,6 @@
 #include "common/shell/QLModuleJunctionMediator.h"
 
+#include "common/downloads/DownloadedAssetsVO.h"
 #include "platform/mvc/Facade.h"
 
 namespace zd {
@@ -16,6 +17,7 @@ Mediator::Interests QLModuleJunctionMediator::listNotificationInterests() const 
 
 void QLModuleJunctionMediator::handleNotification(const Notification& note) {
     if (note.name != Names::EXIT_MODULE) return QLJunctionMediator::handleNotification(note);
+    DownloadedAssetsVO::getInstance().resetVO();
     exitModule();
 }
 

@@ -21,6 +21,8 @@ public:
     int status() const { return _answer.status; }
     /// The answer's body, also that of an error status.
     const std::string& data() const { return _answer.body; }
+    /// Hands the body over, so that a large one is not held twice.
+    std::string takeData() { return std::exchange(_answer.body, {}); }
     /// What went wrong, without the address or the answer.
     std::string errorText() const;
 

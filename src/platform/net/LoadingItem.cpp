@@ -1,9 +1,7 @@
 #include "platform/net/LoadingItem.h"
 
 #include "platform/net/Url.h"
-
-#include <filesystem>
-#include <fstream>
+#include "platform/storage/Files.h"
 
 namespace zd {
 namespace {
@@ -13,15 +11,7 @@ constexpr std::string_view FILE_SCHEME = "file://";
 /// None unless the address is that of an ordinary file, no larger than a server's answer may be.
 std::optional<std::string> readLocal(const std::string& url) {
     const std::string path = url.starts_with(FILE_SCHEME) ? percentDecode(url.substr(FILE_SCHEME.size())) : url;
-    if (!path.starts_with('/') || path.find('\0') != std::string::npos) return std::nullopt;
-
-    std::error_code failure;
-    const auto size = std::filesystem::file_size(path, failure);
-    if (failure || size > HttpBackend::MAX_ANSWER_BYTES) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+    return Files::read(path, HttpBackend::MAX_ANSWER_BYTES);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "common/tools/MathTools.h"
 #include "common/tools/QLLogger.h"
 #include "common/tools/SoundEffectConsts.h"
+#include "common/ui/base/AssetBuilder.h"
 #include "common/ui/buttons/ButtonComponent.h"
 #include "common/ui/sound/SoundManager.h"
 #include "common/ui/sprites/StaticSpriteComponent.h"
@@ -30,6 +31,26 @@ void QLView::precacheSoundEffects() {
         {SoundEffectConsts::POPUP_SUCCESS, "assets.soundeffectspopups.SFX_PopupSuccess"},
     };
     for (const auto& [key, linkageName] : SHARED_SOUNDS) soundManager().addToSFXLibrary(linkageName, key);
+}
+
+void QLView::setupAssetBuilder() {
+    if (isCleared()) return;
+    if (!assetBuilder)
+        return QLLogger::error(
+            QLError("assetBuilder is NULL! Make sure override this function in your subclass and set it!"));
+    assetBuilder->addEventListener(AssetBuilder::STORE_CLASS_DEFS_SUCCESSFUL, this,
+                                   &QLView::onStoreClassDefsSuccessful);
+    assetBuilder->load();
+}
+
+void QLView::onStoreClassDefsSuccessful() {
+    QLLogger::error(QLError("This function needs to be overridden!"));
+}
+
+void QLView::clearAssetBuilder() {
+    if (!assetBuilder) return;
+    assetBuilder->removeEventListeners(this);
+    assetBuilder->clearAssetBuilder();
 }
 
 void QLView::enable() {
@@ -72,6 +93,7 @@ void QLView::clearViewData() {
     if (_spriteRipper) _spriteRipper->destroySpriteRipper();
     clearSoundManager();
     clearKeyboardManager();
+    clearAssetBuilder();
     removeEventListeners(this);
     if (backgroundAsset) backgroundAsset->setBitmapData(nullptr);
     removeChildren();

@@ -7,6 +7,7 @@
 
 namespace zd {
 
+class AssetBuilder;
 class CustomEvent;
 class IInputTextComponent;
 class InputTextEvent;
@@ -35,6 +36,8 @@ public:
 
     void setFlashVarsVO(const FlashVarsVO& record);
     static void precacheSoundEffects();
+    /// Loads `assetBuilder`. `onStoreClassDefsSuccessful` runs once the art is there.
+    void setupAssetBuilder();
 
     virtual void enable();
     virtual void disable();
@@ -74,7 +77,13 @@ public:
     void closingKeyboard();
     void onKeyboardClosed();
 
+    /// A screen that gets its art from a builder sets this before its mediator is registered.
+    std::shared_ptr<AssetBuilder> assetBuilder;
+
 protected:
+    /// Such a screen builds itself here.
+    virtual void onStoreClassDefsSuccessful();
+
     virtual void enableComponents() { enableListed(); }
     virtual void disableComponents() { disableListed(); }
     void enableViewLoop();
@@ -106,6 +115,7 @@ protected:
     bool _allowMouseControlledStageSliding = true;
 
 private:
+    void clearAssetBuilder();
     void onVocalPlaylistComplete();
 
     void createKeyboardManager();
