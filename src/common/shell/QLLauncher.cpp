@@ -2,6 +2,7 @@
 
 #include "common/api/QLURLMonitor.h"
 #include "common/downloads/DownloadedAssetsVO.h"
+#include "common/keyboard/KeyboardView.h"
 #include "common/model/Address.h"
 #include "common/model/AppInfoTool.h"
 #include "common/model/ExternalAppURIObject.h"
@@ -240,6 +241,12 @@ void QLLauncher::createHolders() {
     createCurViewHolder();
     createKeyboardHolder();
     createPopupHolder();
+    createKeyboardView();
+}
+
+void QLLauncher::createKeyboardView() {
+    _keyboardView = _keyboardHolder->addChild(make<KeyboardView>());
+    sendLobbyEvent(REGISTER_KEYBOARD_MEDIATOR);
 }
 
 void QLLauncher::clearHolders() {

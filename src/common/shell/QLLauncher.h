@@ -9,6 +9,7 @@ namespace zd {
 class ExternalAppURIObject;
 class InvokeEvent;
 class KeyboardEvent;
+class KeyboardView;
 class NoConnectionPopupView;
 class OrientationEvent;
 class QLModule;
@@ -39,6 +40,8 @@ public:
 
     /// Null when there is none.
     QLModule* curModule() const { return _curModule.get(); }
+    /// Null in a launcher that makes no on-screen keyboard.
+    KeyboardView* keyboardView() const { return _keyboardView.get(); }
 
     void showSigningInPopup(std::string_view message);
     void showNoConnectionPopup(bool requiresLogoutBtn = true);
@@ -74,6 +77,7 @@ protected:
     void createHolders() override;
     void clearHolders() override;
     void createKeyboardHolder() { _keyboardHolder = addChild(make<Sprite>()); }
+    void createKeyboardView();
 
     /// Removes the module too, if there is one.
     void createCurView(std::shared_ptr<QLView> view) override;
@@ -101,6 +105,7 @@ private:
     void onInvoke(InvokeEvent& event);
 
     std::shared_ptr<QLModule> _curModule;
+    std::shared_ptr<KeyboardView> _keyboardView;
     std::shared_ptr<ReactivationPopupView> _reactivationPopupView;
     std::shared_ptr<NoConnectionPopupView> _noConnectionPopupView;
     std::optional<DisplacedPopup> _displacedPopup;

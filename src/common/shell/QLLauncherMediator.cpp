@@ -1,5 +1,6 @@
 #include "common/shell/QLLauncherMediator.h"
 
+#include "common/keyboard/KeyboardMediator.h"
 #include "common/model/ExternalAppURIObject.h"
 #include "common/model/FlashVarsVO.h"
 #include "common/tools/PopupConsts.h"
@@ -19,6 +20,8 @@ void QLLauncherMediator::onRegister() {
     listenToLobby(QLLauncher::SHOW_EXIT_APP_QUERY, [this] { onShowExitAppQuery(); });
     relayLobbyEvent(QLLauncher::CLEAR_CUR_MODULE_DATA, Names::CLEAR_CUR_MODULE_DATA);
     listenToLobby(QLLauncher::MODULE_LOADED, [this] { onModuleAdded(); });
+    listenToLobby(QLLauncher::REGISTER_KEYBOARD_MEDIATOR,
+                  [this] { replaceMediator(make<KeyboardMediator>(*_launcher.keyboardView())); });
 
     QLLobbyMediator::onRegister();
     _launcher.setupURLMonitor();

@@ -131,11 +131,12 @@ TEST_F(RootPopups, ADisplacedPopupThatWasHiddenOrSupersededStaysAway) {
 
 TEST_F(RootPopups, TheNoConnectionPopupStandsApartAndMayLackLogout) {
     const auto heard = record(launcherCore(), {QLFacade::RETRY_REQUEST});
+    const size_t keyboardButtons = findAll<ButtonComponent>().size();
     send(QLFacade::SHOW_NO_CONNECTION_POPUP);
-    EXPECT_THAT(findAll<ButtonComponent>(), SizeIs(2));
+    EXPECT_THAT(findAll<ButtonComponent>(), SizeIs(keyboardButtons + 2));
     send(QLFacade::SHOW_NO_CONNECTION_POPUP, false);
     send(QLFacade::HIDE_SAVING_POPUP);
-    EXPECT_THAT(findAll<ButtonComponent>(), SizeIs(1));
+    EXPECT_THAT(findAll<ButtonComponent>(), SizeIs(keyboardButtons + 1));
 
     clickButton("retryBtn");
     EXPECT_THAT(heard->take(), ElementsAre("QLFacade.retryRequest"));
