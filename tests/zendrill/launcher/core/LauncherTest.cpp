@@ -1,3 +1,4 @@
+#include "common/keyboard/KeyboardMediator.h"
 #include "common/model/Settings.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/PopupEvent.h"
@@ -58,6 +59,12 @@ protected:
     ZDLauncher* root = nullptr;
     Lines opened;
 };
+
+TEST_F(Launcher, HasNoOnScreenKeyboard) {
+    start();
+    EXPECT_FALSE(root->keyboardView());
+    EXPECT_FALSE(core().retrieveMediator(KeyboardMediator::NAME));
+}
 
 TEST_F(Launcher, TheDecommissionedMenuOpensItsLinkAndStartsAPracticeGameAtOnce) {
     start();
