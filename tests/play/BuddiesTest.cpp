@@ -15,12 +15,7 @@ using testing::SizeIs;
 constexpr const char* PASSWORD = "Tadpole-42";
 constexpr int UNTIL_THE_NEXT_POLL = 21 * 60;
 
-const Driver::Query BUDDIES_TAB = Driver::art("ChallengeTabLeftTitleName");
-const Driver::Query REQUESTS_TAB = Driver::art("ChallengeTabRightTitleName");
 const Driver::Query FIELD = Driver::ofClass("InputTextField");
-const Driver::Query ADD = Driver::art("addBuddyBtn");
-const Driver::Query ACCEPT = Driver::art("acceptBtn");
-const Driver::Query DECLINE = Driver::art("declineBtn");
 const Driver::Query BUDDY_ROW = Driver::ofClass("ZDChallengeBuddyComponent");
 const Driver::Query SPINNER = Driver::ofClass("SpinnerComponent");
 const Driver::Query NO_BUDDIES = Driver::text("Add a Reru Zevid, then challenge them!");
@@ -34,7 +29,7 @@ void use(Player& player, const Driver::Query& control) {
 
 void searchFor(Player& player, const std::string& name) {
     player.retype(player.waitFor(FIELD), name);
-    player.clickOn(ADD);
+    player.clickOn(Player::ADD_BUDDY);
 }
 
 /// Each row of the buddy list as its texts and then its button, with "|" between them.
@@ -75,30 +70,30 @@ TEST_F(Buddies, OneStudentFindsAndAddsAnotherWhoIsToldAndAccepts) {
 
     use(mia, Player::CHALLENGE);
     EXPECT_TRUE(mia.shows(NO_BUDDIES));
-    use(mia, REQUESTS_TAB);
+    use(mia, Player::REQUESTS_TAB);
     searchFor(mia, "l eo");
     mia.answer("Would you like to add leo\nfrom Fernhill?", Player::NO);
     leo.frames(UNTIL_THE_NEXT_POLL);
     EXPECT_FALSE(leo.shows(Player::NOTIFICATION));
 
-    mia.clickOn(ADD);
+    mia.clickOn(Player::ADD_BUDDY);
     mia.answer("Would you like to add leo", Player::YES);
     mia.settle();
     leo.frames(UNTIL_THE_NEXT_POLL);
     leo.answer("You have one pending Reru Zevid request.", Player::OK);
-    mia.clickOn(ADD);
+    mia.clickOn(Player::ADD_BUDDY);
     mia.answer("Would you like to add leo", Player::YES);
     mia.answer("You have already invited this person", Player::OK);
 
     use(leo, Player::CHALLENGE);
-    use(leo, REQUESTS_TAB);
+    use(leo, Player::REQUESTS_TAB);
     EXPECT_TRUE(leo.shows(Driver::text("mia")));
-    use(leo, ACCEPT);
+    use(leo, Player::ACCEPT);
     leo.waitFor(NO_REQUESTS);
     leo.settle();
-    use(leo, BUDDIES_TAB);
+    use(leo, Player::BUDDIES_TAB);
     EXPECT_THAT(buddyRows(leo), ElementsAre("mia|playBtn"));
-    use(mia, BUDDIES_TAB);
+    use(mia, Player::BUDDIES_TAB);
     EXPECT_THAT(buddyRows(mia), ElementsAre("leo|playBtn"));
     EXPECT_FALSE(mia.shows(NO_BUDDIES));
     mia.waitUntilGone(SPINNER);
@@ -111,7 +106,7 @@ TEST_F(Buddies, ASearchSaysWhyAPlayerCannotBeAddedAndDecliningRemovesARequest) {
     mia.signIn("mia", PASSWORD);
     mia.answer("You have one pending Reru Zevid request.", Player::OK);
     use(mia, Player::CHALLENGE);
-    use(mia, REQUESTS_TAB);
+    use(mia, Player::REQUESTS_TAB);
 
     const std::pair<const char*, const char*> cases[] = {
         {"nobody", "No player found with that username."},
@@ -126,14 +121,14 @@ TEST_F(Buddies, ASearchSaysWhyAPlayerCannotBeAddedAndDecliningRemovesARequest) {
     mia.key("enter");
     EXPECT_FALSE(mia.shows(Player::NOTIFICATION));
 
-    mia.clickOn(DECLINE);
-    EXPECT_FALSE(mia.shows(ACCEPT));
+    mia.clickOn(Player::DECLINE);
+    EXPECT_FALSE(mia.shows(Player::ACCEPT));
     mia.waitFor(NO_REQUESTS);
     mia.settle();
     mia.retype(mia.waitFor(FIELD), "zara");
     mia.key("enter");
     mia.answer("Would you like to add zara", Player::NO);
-    use(mia, BUDDIES_TAB);
+    use(mia, Player::BUDDIES_TAB);
     EXPECT_THAT(buddyRows(mia), ElementsAre("leo|playBtn"));
 }
 
@@ -175,7 +170,7 @@ TEST_F(Buddies, FortyBuddiesScrollToTheLastWhoseButtonPlaysAgainAndAgain) {
         const Rect barAtTop = mia.waitFor(bar).bounds;
 
         // The first drag starts on a Play button, which must not count as a click.
-        const Point play = mia.waitFor(Driver::art("playBtn")).centre();
+        const Point play = mia.waitFor(Player::PLAY_BUDDY).centre();
         mia.drag(play, play - Point{0, 60});
         for (int swipe = 0; swipe < 8; ++swipe) mia.drag({300, 620}, {300, 200});
         mia.frames(30);
@@ -196,8 +191,8 @@ TEST_F(Buddies, RequestsAreAnsweredOneAfterAnother) {
     mia.signIn("mia", PASSWORD);
     mia.answer("You have three pending Reru Zevid requests.", Player::OK);
     use(mia, Player::CHALLENGE);
-    use(mia, REQUESTS_TAB);
-    for (const Driver::Query& button : {ACCEPT, DECLINE, ACCEPT}) use(mia, button);
+    use(mia, Player::REQUESTS_TAB);
+    for (const Driver::Query& button : {Player::ACCEPT, Player::DECLINE, Player::ACCEPT}) use(mia, button);
     mia.waitFor(NO_REQUESTS);
     mia.settle();
 
@@ -227,10 +222,10 @@ TEST(OddLists, AMalformedRowIsLeftOutAndAnAnswerThatIsNoListIsAFailure) {
     EXPECT_THAT(buddyRows(mia), ElementsAre("ava|playBtn", "ben|Your turn, their score : 5|yourTurnBtn"));
     EXPECT_THAT(mia.findAll(SPINNER), SizeIs(2));
 
-    mia.clickOn(REQUESTS_TAB);
+    mia.clickOn(Player::REQUESTS_TAB);
     mia.answer("Could not load your list of Reru Zevid requests.", Player::OK);
     EXPECT_TRUE(mia.shows(Player::LOGIN));
-    EXPECT_THAT(mia.findAll(REQUESTS_TAB), IsEmpty());
+    EXPECT_THAT(mia.findAll(Player::REQUESTS_TAB), IsEmpty());
 }
 
 } // namespace

@@ -20,6 +20,33 @@ std::optional<std::string> optionalText(const nlohmann::json& node, const char* 
     return node.contains(key) ? std::optional(node[key].get<std::string>()) : std::nullopt;
 }
 
+std::string tailOf(const std::string& log) {
+    constexpr size_t LENGTH = 12'000;
+    return "The app's log ends:\n" + log.substr(log.size() - std::min(log.size(), LENGTH));
+}
+
+class ProcessLink : public Driver::Link {
+public:
+    ProcessLink(std::vector<std::string> command, const Environment& environment)
+        : _process(std::move(command), environment) {}
+
+    ~ProcessLink() override {
+        // A sanitizer's report, a leak's included, gives a status other than 0.
+        EXPECT_EQ(_process.wait(), 0) << tailOf(_process.errors());
+    }
+
+    std::optional<std::string> exchange(const std::string& line) override {
+        _process.writeLine(line);
+        return _process.readLine();
+    }
+
+    std::string log() const override { return _process.errors(); }
+    const std::string& folder() const override { return _process.folder(); }
+
+private:
+    ChildProcess _process;
+};
+
 } // namespace
 
 bool Driver::Query::matches(const Node& node) const {
@@ -37,22 +64,10 @@ std::string Driver::Query::describe() const {
 }
 
 Driver::Driver(std::vector<std::string> options, const Environment& environment)
-    : _process(commandWith(std::move(options)), environment) {}
-
-Driver::~Driver() {
-    // A sanitizer's report, a leak's included, gives a status other than 0.
-    EXPECT_EQ(_process.wait(), 0) << logTail();
-}
-
-std::string Driver::logTail() const {
-    constexpr size_t LENGTH = 12'000;
-    const std::string whole = log();
-    return "The app's log ends:\n" + whole.substr(whole.size() - std::min(whole.size(), LENGTH));
-}
+    : Driver(std::make_unique<ProcessLink>(commandWith(std::move(options)), environment)) {}
 
 nlohmann::json Driver::ask(const std::string& line) {
-    _process.writeLine(line);
-    const auto reply = _process.readLine();
+    const auto reply = _link->exchange(line);
     if (!reply) throw std::runtime_error("The driver ended without answering \"" + line + '"');
     nlohmann::json answer = nlohmann::json::parse(*reply);
     _exited = answer.value("exited", false);
@@ -135,6 +150,7 @@ Driver::Stats Driver::stats() {
 }
 
 std::vector<Driver::Node> Driver::tree() {
+    if (auto nodes = _link->peek()) return std::move(*nodes);
     const nlohmann::json answer = perform("tree");
     std::vector<Node> nodes;
     for (const nlohmann::json& node : answer.at("nodes"))
@@ -169,7 +185,7 @@ std::optional<Driver::Node> Driver::runUntil(const Query& query, bool shown, int
     }
     throw std::runtime_error("After " + std::to_string(maxFrames) + " frames the " + query.describe() +
                              (shown ? " has not come" : " has not gone") + ". The texts shown are " +
-                             testing::PrintToString(texts()) + ". " + logTail());
+                             testing::PrintToString(texts()) + ". " + tailOf(log()));
 }
 
 Driver::Node Driver::waitFor(const Query& query, int maxFrames) {

@@ -4,6 +4,7 @@
 #include "platform/display/Image.h"
 #include "support/ChildProcess.h"
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 
 namespace zd {
@@ -46,11 +47,25 @@ public:
         bool operator==(const Stats&) const = default;
     };
 
+    /// The way to an app that takes the driver's commands.
+    class Link {
+    public:
+        virtual ~Link() = default;
+
+        /// None if the app has ended.
+        virtual std::optional<std::string> exchange(const std::string& line) = 0;
+        virtual std::string log() const = 0;
+        virtual const std::string& folder() const = 0;
+        /// The tree, if there is a quicker way to it than asking.
+        virtual std::optional<std::vector<Node>> peek() const { return std::nullopt; }
+    };
+
     static constexpr int PATIENCE_FRAMES = 600;
 
     /// See ChildProcess for the environment.
     explicit Driver(std::vector<std::string> options = {}, const Environment& environment = {});
-    ~Driver();
+    /// Plays an app that runs elsewhere.
+    explicit Driver(std::unique_ptr<Link> link) : _link(std::move(link)) {}
 
     /// Sends any line and gives the answer, whether or not it is "ok".
     nlohmann::json ask(const std::string& line);
@@ -87,21 +102,20 @@ public:
     void clickOn(const Query& query);
 
     /// The app's standard error so far.
-    std::string log() const { return _process.errors(); }
+    std::string log() const { return _link->log(); }
     /// Every address that the app has asked to have opened.
     const std::vector<std::string>& openedAddresses() const { return _opened; }
     /// Once the app has exited, `frames` does nothing and every other command throws.
     bool exited() const { return _exited; }
     /// A temporary folder, which also holds the app's XDG folders.
-    const std::string& folder() const { return _process.folder(); }
+    const std::string& folder() const { return _link->folder(); }
 
 private:
     nlohmann::json perform(const std::string& line);
     void pointer(const std::string& command, Point point);
     std::optional<Node> runUntil(const Query& query, bool shown, int maxFrames);
-    std::string logTail() const;
 
-    ChildProcess _process;
+    std::unique_ptr<Link> _link;
     std::vector<std::string> _opened;
     bool _exited = false;
 };

@@ -34,6 +34,12 @@ int holdPort(int& port) {
     return holder;
 }
 
+std::vector<int> numbersIn(const std::vector<server::Row>& rows) {
+    std::vector<int> numbers;
+    for (const server::Row& row : rows) numbers.push_back(static_cast<int>(row.number(0)));
+    return numbers;
+}
+
 } // namespace
 
 StandInServer::StandInServer(server::Options options) : _options(std::move(options)) {
@@ -99,11 +105,20 @@ void StandInServer::answerChallenge(int student, int score, int buddy) {
 }
 
 std::vector<int> StandInServer::scores(int student) {
-    std::vector<int> scores;
-    for (const server::Row& row :
-         _database->query("SELECT score FROM games WHERE student = ? AND score NOT NULL ORDER BY id", {student}))
-        scores.push_back(static_cast<int>(row.number(0)));
-    return scores;
+    return numbersIn(
+        _database->query("SELECT score FROM games WHERE student = ? AND score NOT NULL ORDER BY id", {student}));
+}
+
+std::string StandInServer::lastSave(int student) {
+    constexpr const char* SQL = "SELECT details FROM games WHERE student = ? AND score NOT NULL ORDER BY id DESC";
+    return _database->first(SQL, {student}).value().text(0);
+}
+
+std::vector<int> StandInServer::challengeScores(int student) {
+    constexpr const char* SQL = R"(
+        SELECT score FROM games JOIN challenges ON games.id IN (opening_game, answering_game)
+        WHERE student = ? ORDER BY games.id)";
+    return numbersIn(_database->query(SQL, {student}));
 }
 
 int StandInServer::practiceGames() {

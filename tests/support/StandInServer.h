@@ -47,6 +47,10 @@ public:
 
     /// Every score that the student has saved, oldest first.
     std::vector<int> scores(int student);
+    /// What the student's last save said beside its score, as a JSON text.
+    std::string lastSave(int student);
+    /// Every score that the student has in a challenge, as its opener or in answer, oldest first.
+    std::vector<int> challengeScores(int student);
     /// The sum of the practice reports.
     int practiceGames();
     /// The JSON texts of the error notices, oldest first.

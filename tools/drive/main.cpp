@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     commandLine.addOption("--seed", "N", "The seed of the random source (0)", [&](const std::string& value) {
         headless.seed = zd::readNumber<uint64_t>(value, 0, UINT64_MAX);
     });
+    commandLine.addOption(
+        "--patience", "SECONDS", "How long frames wait for a server, in real time (0.5)",
+        [&](const std::string& value) { headless.patience = zd::Seconds(zd::readNumber(value, 0.0, 600.0)); });
     commandLine.addOption("--device", "mouse|touch", "A computer (the default) or a tablet",
                           [&](const std::string& value) {
                               if (value != "mouse" && value != "touch")

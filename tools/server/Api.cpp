@@ -133,8 +133,9 @@ Answer Api::newGame(const Call& call) {
     const Fields body = call.body();
     const Id student = player(call, body.number("user_id"));
     requireCompetition(body);
+    const std::string letters = _options.letters.empty() ? Games::dealLetters() : _options.letters;
     const Game game = body.has("challenge_id") ? _challenges.issueAnswer(student, body.number("challenge_id"))
-                                               : _games.issue(student, Games::dealLetters());
+                                               : _games.issue(student, letters);
     return Answer::json({{"id", game.id}, {"letters", game.letters}}, CREATED);
 }
 

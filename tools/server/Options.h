@@ -26,6 +26,8 @@ struct Options {
     /// The one project whose error notices are taken.
     std::string errorProjectId;
     std::string errorApiKey;
+    /// Dealt for every new game in place of random letters, so that a test can play the same game each time.
+    std::string letters;
     /// The competition's round, 0 to 3, which chooses the game's scenery.
     int round = 0;
     /// The app reuses a token for 118 minutes.

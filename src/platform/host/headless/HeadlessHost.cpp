@@ -7,7 +7,6 @@
 namespace zd {
 namespace {
 
-constexpr Seconds PATIENCE{0.5};
 /// There is no window to freeze, and a run must not depend on how busy the machine is.
 constexpr std::chrono::seconds KEYRING_PATIENCE{5};
 
@@ -21,7 +20,7 @@ void describeTablet(DeviceFacts& device) {
 } // namespace
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
-    : NativeHost(options.keyring ? std::optional(KEYRING_PATIENCE) : std::nullopt) {
+    : NativeHost(options.keyring ? std::optional(KEYRING_PATIENCE) : std::nullopt), _patience(options.patience) {
     Stage::getInstance().setSize(options.width, options.height);
     Stage::getInstance().setTouchInput(options.touch);
     Random::getInstance().seed(options.seed);
@@ -35,11 +34,11 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
 
 void HeadlessHost::runFrames(int count) {
     Clock& clock = Clock::getInstance();
-    settleServices(PATIENCE);
+    settleServices(_patience);
     for (int frame = 0; frame < count && !Application::getInstance().hasExited(); ++frame) {
         clock.advanceTo(clock.now() + Clock::FRAME_LENGTH);
         clock.runFrame();
-        settleServices(PATIENCE);
+        settleServices(_patience);
     }
 }
 

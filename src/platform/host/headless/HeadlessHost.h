@@ -13,6 +13,8 @@ struct HeadlessOptions {
     bool touch = false;
     /// Whether logins are remembered in the user's real keyring, which a test inside one process should leave alone.
     bool keyring = false;
+    /// How long, in real time, the frames wait for a server before it counts as stalled.
+    Seconds patience{0.5};
 };
 
 /// Runs the app with no display and no sound, on a clock that moves only when it is told to. The network is real.
@@ -30,6 +32,7 @@ public:
     std::vector<std::string> takeOpenedAddresses() { return std::exchange(_opened, {}); }
 
 private:
+    Seconds _patience;
     std::optional<SdlWindow> _window;
     std::vector<std::string> _opened;
 };
