@@ -103,11 +103,8 @@ std::string ArtValue::text() const {
     return isNumber() ? fmt::format("{}", _number) : _text;
 }
 
-std::string ArtValue::colour() const {
-    std::string colour = text();
-    if (colour.empty() || colour == "none") return {};
-    if (!isColour(colour)) throw std::invalid_argument(fmt::format("\"{}\" is not a colour", colour));
-    return colour;
+std::optional<uint32_t> ArtValue::colour() const {
+    return parseColour(text());
 }
 
 const std::vector<ArtValue>& ArtValue::list(size_t length) const {
@@ -116,9 +113,15 @@ const std::vector<ArtValue>& ArtValue::list(size_t length) const {
     return _items;
 }
 
-bool isColour(std::string_view text) {
-    return (text.size() == 4 || text.size() == 7) && text[0] == '#' &&
-           text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+std::optional<uint32_t> parseColour(std::string_view text) {
+    if (text.empty() || text == "none") return std::nullopt;
+    const bool isShort = text.size() == 4;
+    if ((!isShort && text.size() != 7) || text[0] != '#' ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos)
+        throw std::invalid_argument(fmt::format("\"{}\" is not a colour", text));
+    std::string digits;
+    for (const char digit : text.substr(1)) digits.append(isShort ? 2 : 1, digit);
+    return std::stoul(digits, nullptr, 16);
 }
 
 const ArtValue* findVariable(const ArtVariables& variables, std::string_view name) {

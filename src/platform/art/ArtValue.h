@@ -2,6 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +33,7 @@ public:
     double number() const;
     /// A number reads as its digits.
     std::string text() const;
-    /// Empty for "" and "none".
-    std::string colour() const;
+    std::optional<uint32_t> colour() const;
     const std::vector<ArtValue>& list(size_t length) const;
 
     bool operator==(const ArtValue&) const = default;
@@ -50,8 +51,8 @@ private:
     std::vector<int> _frames;
 };
 
-/// Whether it is "#RGB" or "#RRGGBB".
-bool isColour(std::string_view text);
+/// From "#RGB" or "#RRGGBB" to 0xRRGGBB. None for "" and "none"; anything else throws std::invalid_argument.
+std::optional<uint32_t> parseColour(std::string_view text);
 
 const ArtValue* findVariable(const ArtVariables& variables, std::string_view name);
 

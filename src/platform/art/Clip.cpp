@@ -13,7 +13,7 @@ Clip::Clip(std::string name, int totalFrames, std::vector<FrameLabel> labels, Re
     : _name(std::move(name)), _labels(std::move(labels)), _resolve(std::move(resolve)), _drawings(totalFrames) {}
 
 ClipPtr Clip::rectangle(const Rect& rect, uint32_t rgb, double alpha) {
-    const BoxFigure box{rect, 0, {fmt::format("#{:06X}", rgb & 0xFFFFFF)}};
+    const BoxFigure box{rect, 0, {rgb & 0xFFFFFF}};
     const Drawing drawing{{Mark{box, {}, std::clamp(alpha, 0.0, 1.0), rect}}, rect};
     return std::make_shared<Clip>("rectangle", 1, std::vector<FrameLabel>(), [drawing](int) { return drawing; });
 }

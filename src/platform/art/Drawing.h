@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/display/Geometry.h"
-#include "platform/display/Image.h"
+#include "platform/art/SvgShape.h"
 
 #include <memory>
 #include <optional>
@@ -12,14 +11,13 @@
 namespace zd {
 
 class Font;
-class SvgShape;
 
-/// How a box or caption is coloured. An empty colour is none.
+/// How a box or caption is coloured, in 0xRRGGBB.
 struct Paint {
-    std::string top;
-    /// The other end of a gradient, or empty for a plain fill.
-    std::string bottom;
-    std::string stroke;
+    std::optional<uint32_t> top;
+    /// The other end of a gradient; none for a plain fill.
+    std::optional<uint32_t> bottom;
+    std::optional<uint32_t> stroke;
     double strokeWidth = 0;
 
     bool operator==(const Paint&) const = default;
@@ -27,7 +25,7 @@ struct Paint {
 
 struct ShapeFigure {
     std::shared_ptr<const SvgShape> shape;
-    std::vector<std::string> colours;
+    SvgShape::Colours colours;
 
     bool operator==(const ShapeFigure&) const = default;
 };

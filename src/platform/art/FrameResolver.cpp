@@ -22,7 +22,7 @@ constexpr size_t SHAPE_BYTES_PER_EFFORT = 100;
 /// No art lies further than this from its origin, or is enlarged more.
 constexpr double MAX_REACH = 100'000;
 constexpr double DEFAULT_CAPTION_SIZE = 32;
-constexpr std::string_view DEFAULT_CAPTION_FILL = "#000000";
+constexpr uint32_t DEFAULT_CAPTION_FILL = 0x000000;
 /// Forgives rounding errors.
 constexpr double TOLERANCE = 1e-6;
 
@@ -113,14 +113,14 @@ public:
         return box;
     }
 
-    Paint paint(std::string_view defaultFill) const {
-        Paint paint{std::string(defaultFill)};
+    Paint paint(std::optional<uint32_t> defaultFill) const {
+        Paint paint{defaultFill};
         if (const auto fill = find(Key::Fill)) {
             paint.top = (fill->isList() ? fill->list(2)[0] : *fill).colour();
             if (fill->isList()) paint.bottom = fill->list(2)[1].colour();
         }
         if (const auto stroke = find(Key::Stroke)) paint.stroke = stroke->colour();
-        if (!paint.stroke.empty()) paint.strokeWidth = std::max(0.0, number(Key::StrokeWidth, 1));
+        if (paint.stroke) paint.strokeWidth = std::max(0.0, number(Key::StrokeWidth, 1));
         return paint;
     }
 
@@ -242,7 +242,7 @@ Rect FrameResolver::addCaption(const Values& values, const Context& context) {
 Rect FrameResolver::addBox(const Values& values, const Context& context) {
     const BoxFigure figure{*values.box(), values.number(Key::Radius, 0), values.paint({})};
     if (figure.box.isEmpty()) return {};
-    if (figure.paint.top.empty() && figure.paint.stroke.empty()) return context.matrix.map(figure.box);
+    if (!figure.paint.top && !figure.paint.stroke) return context.matrix.map(figure.box);
     return addMark(figure, figure.box, context);
 }
 
@@ -257,7 +257,6 @@ void FrameResolver::cutOff(size_t firstMark, const Rect& mask) {
     const auto first = _drawing.marks.begin() + static_cast<ptrdiff_t>(firstMark), end = _drawing.marks.end();
     const Rect room = grown(mask, TOLERANCE);
     if (std::all_of(first, end, [&](const Mark& mark) { return encloses(room, mark.bounds); })) return;
-    // All of them take the cut, so that they are still rasterised together.
     for (auto mark = first; mark != end; ++mark) {
         mark->cut = mark->cut ? mark->cut->intersected(mask) : mask;
         mark->bounds = mark->bounds.intersected(mask);

@@ -1,15 +1,13 @@
 #include "platform/art/SvgShape.h"
 
 #include "platform/art/ArtError.h"
-#include "platform/core/Numbers.h"
+#include "platform/art/SvgValues.h"
 #include "platform/text/MarkupReader.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -18,11 +16,9 @@ namespace {
 
 constexpr size_t MAX_DEPTH = 32;
 constexpr size_t MAX_VARIABLES = 64;
-// Together these keep the rasteriser's arithmetic finite: it crashes on a gradient that is not.
-constexpr double MAX_NUMBER = 1e5;
+constexpr size_t MAX_STOPS = 256;
 constexpr double MAX_MAGNIFICATION = 1e4;
 
-constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-:";
 constexpr std::string_view DRAWN[] = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 constexpr std::string_view GRADIENTS[] = {"linearGradient", "radialGradient"};
 constexpr std::string_view IGNORED[] = {"defs", "title", "desc", "metadata"};
@@ -43,53 +39,6 @@ std::optional<std::string_view> argumentOf(std::string_view opening, std::string
     return value.substr(opening.size(), value.size() - opening.size() - 1);
 }
 
-/// Every number in a value, whatever stands between them.
-std::vector<double> numbersIn(std::string_view value) {
-    std::string text(value);
-    // SVG has no hexadecimal numbers.
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == 'x' || c == 'X'; }, ' ');
-    std::vector<double> numbers;
-    for (size_t at = 0; (at = text.find_first_of("-.0123456789", at)) != text.npos;) {
-        char* end = nullptr;
-        const double number = std::strtod(&text[at], &end);
-        const size_t length = end - &text[at];
-        if (length > 0) numbers.push_back(number);
-        at += std::max<size_t>(length, 1);
-    }
-    return numbers;
-}
-
-void requireModestNumbers(std::string_view value) {
-    if (isColour(value)) return;
-    for (double number : numbersIn(value))
-        if (!(std::abs(number) <= MAX_NUMBER)) throw std::invalid_argument("a number is too large");
-}
-
-/// At most how many times a list of transforms enlarges anything, give or take its turns.
-double magnificationOf(std::string_view transforms) {
-    double magnification = 1;
-    while (transforms.find('(') != transforms.npos) {
-        const std::string_view step = transforms.substr(0, transforms.find(')'));
-        transforms.remove_prefix(std::min(step.size() + 1, transforms.size()));
-        if (step.find('(') != step.rfind('(')) throw std::invalid_argument("a transform is malformed");
-
-        const std::string_view name = step.substr(0, step.find('('));
-        const std::vector<double> numbers = numbersIn(step.substr(name.size()));
-        const auto size = [&](size_t index) { return index < numbers.size() ? std::abs(numbers[index]) : 0; };
-        const auto is = [&](std::string_view kind) { return name.find(kind) != name.npos; };
-        if (is("matrix")) magnification *= std::max({1.0, size(0) + size(2), size(1) + size(3)});
-        if (is("scale")) magnification *= std::max({1.0, size(0), size(1)});
-        if (is("skew")) magnification *= 1 + std::abs(std::tan(toRadians(size(0))));
-    }
-    return magnification;
-}
-
-double opacityOf(const MarkupToken& tag, std::string_view attribute) {
-    const std::vector<double> numbers = numbersIn(tag.attribute(attribute).value_or(""));
-    return numbers.empty() ? 1 : std::clamp(numbers[0], 0.0, 1.0);
-}
-
 /// Puts the declarations of a "style" before the attributes, which they override.
 void unfoldStyle(MarkupToken& tag) {
     std::string_view style = tag.attribute("style").value_or("");
@@ -101,6 +50,59 @@ void unfoldStyle(MarkupToken& tag) {
             declarations.emplace_back(trim(declaration.substr(0, colon)), declaration.substr(colon + 1));
     }
     tag.attributes.insert(tag.attributes.begin(), declarations.begin(), declarations.end());
+}
+
+std::optional<std::string_view> textOf(const MarkupToken& tag, std::string_view attribute) {
+    const auto value = tag.attribute(attribute);
+    return value ? std::optional(trim(*value)) : std::nullopt;
+}
+
+double numberOf(const MarkupToken& tag, std::string_view attribute, double fallback = 0) {
+    const std::string_view value = textOf(tag, attribute).value_or("");
+    const std::vector<double> numbers = parseSvgNumbers(value);
+    return numbers.empty() ? fallback : numbers[0] / (value.ends_with('%') ? 100 : 1);
+}
+
+double fractionOf(const MarkupToken& tag, std::string_view attribute, double fallback) {
+    return std::clamp(numberOf(tag, attribute, fallback), 0.0, 1.0);
+}
+
+Point pointOf(const MarkupToken& tag, std::string_view x, std::string_view y) {
+    return {numberOf(tag, x), numberOf(tag, y)};
+}
+
+/// Either radius stands in for the other.
+Point radiiOf(const MarkupToken& tag) {
+    const double either = numberOf(tag, "r", numberOf(tag, "rx", numberOf(tag, "ry")));
+    return {either, numberOf(tag, "ry", either)};
+}
+
+Path pathOf(const MarkupToken& tag) {
+    if (tag.text == "path") return parseSvgPath(tag.attribute("d").value_or(""));
+    if (tag.text == "rect")
+        return Path::rectangle(
+            {numberOf(tag, "x"), numberOf(tag, "y"), numberOf(tag, "width"), numberOf(tag, "height")}, radiiOf(tag));
+    if (tag.text == "circle" || tag.text == "ellipse") {
+        const Point radii = radiiOf(tag), corner = pointOf(tag, "cx", "cy") - radii;
+        return Path::rectangle({corner.x, corner.y, 2 * radii.x, 2 * radii.y}, radii);
+    }
+    if (const auto points = tag.attribute("points"))
+        return parseSvgPath(fmt::format("M{}{}", *points, tag.text == "polygon" ? "Z" : ""));
+    Path path;
+    if (tag.text == "line") {
+        path.moveTo(pointOf(tag, "x1", "y1"));
+        path.lineTo(pointOf(tag, "x2", "y2"));
+    }
+    return path;
+}
+
+void readPen(const MarkupToken& tag, Pen& pen) {
+    pen.width = numberOf(tag, "stroke-width", pen.width);
+    if (const auto cap = textOf(tag, "stroke-linecap"))
+        pen.cap = cap == "round" ? Pen::Cap::Round : cap == "square" ? Pen::Cap::Square : Pen::Cap::Butt;
+    if (const auto join = textOf(tag, "stroke-linejoin"))
+        pen.join = join == "round" ? Pen::Join::Round : join == "bevel" ? Pen::Join::Bevel : Pen::Join::Miter;
+    if (const auto dashes = tag.attribute("stroke-dasharray")) pen.dashes = parseSvgNumbers(*dashes);
 }
 
 } // namespace
@@ -118,150 +120,138 @@ public:
             if (token->kind != MarkupToken::Kind::Open) close(token->text);
         }
         if (!_open.empty()) throw std::invalid_argument(fmt::format("<{}> is never closed", _open.back().name));
-        if (_body.empty()) throw std::invalid_argument("there is no <svg>");
-        for (std::string_view id : _used)
+        if (_shape._bounds.isEmpty()) throw std::invalid_argument("there is no <svg>");
+        for (const auto& [id, index] : _ids)
             if (!_defined.count(id)) throw std::invalid_argument(fmt::format("there is no gradient \"{}\"", id));
-
-        // The rasteriser knows only the gradients that it has already read.
-        _shape._pieces = std::move(_gradients);
-        _shape._pieces.insert(_shape._pieces.end(), _body.begin(), _body.end());
     }
 
 private:
     struct Element {
         std::string_view name;
-        /// Its own times its ancestors': the rasteriser would let the innermost replace the others.
-        double opacity;
-        double magnification;
-        std::vector<Piece>* output;
+        Style style;
+        bool drawn = true;
+        /// Which gradient it is, if it is one.
+        std::optional<size_t> gradient;
     };
-
-    static void append(std::vector<Piece>& pieces, Piece piece) {
-        if (!pieces.empty() && pieces.back().gap == Piece::Gap::None) {
-            piece.markup = std::move(pieces.back().markup) + piece.markup;
-            pieces.pop_back();
-        }
-        pieces.push_back(std::move(piece));
-    }
-
-    static std::string_view writtenName(std::string_view name) { return name == "svg" ? "g" : name; }
-
-    std::vector<Piece>* outputFor(std::string_view name) {
-        if (_open.empty() != (name == "svg")) throw std::invalid_argument("one <svg> must hold everything else");
-        if (isOneOf(name, GRADIENTS)) return &_gradients;
-        if (name == "stop" && isOneOf(_open.back().name, GRADIENTS)) return &_gradients;
-        if (isOneOf(name, IGNORED)) return nullptr;
-        if (isOneOf(name, DRAWN)) return _open.empty() ? &_body : _open.back().output;
-        throw std::invalid_argument(fmt::format("<{}> cannot be drawn", name));
-    }
 
     void open(MarkupToken& tag) {
         if (_open.size() == MAX_DEPTH) throw std::invalid_argument("elements are nested too deeply");
+        if (_open.empty() != (tag.text == "svg")) throw std::invalid_argument("one <svg> must hold everything else");
         unfoldStyle(tag);
-        double opacity = (_open.empty() ? 1 : _open.back().opacity) * opacityOf(tag, "opacity");
-        // The rasteriser ignores the fill opacity of a gradient.
-        if (tag.attribute("fill").value_or("").find("url(") != std::string_view::npos && !tag.attribute("stroke"))
-            opacity *= opacityOf(tag, "fill-opacity");
-        std::vector<Piece>* output = outputFor(tag.text);
-        double magnification = _open.empty() ? 1 : _open.back().magnification;
-        for (const char* attribute : {"transform", "gradientTransform"})
-            magnification *= magnificationOf(tag.attribute(attribute).value_or(""));
-        if (magnification > MAX_MAGNIFICATION) throw std::invalid_argument("a transform enlarges too much");
-        if (isOneOf(tag.text, GRADIENTS) && tag.attribute("gradientUnits") != "userSpaceOnUse")
-            throw std::invalid_argument("a gradient is not in userSpaceOnUse");
+        const Element parent = _open.empty() ? Element{} : _open.back();
+        Element element{tag.text, styleOf(tag, parent.style),
+                        parent.drawn && isOneOf(tag.text, DRAWN) && textOf(tag, "display") != "none"};
 
-        _open.push_back({tag.text, opacity, magnification, output});
-        if (tag.text == "svg") readViewBox(tag);
-        if (!output) return;
-
-        append(*output, {fmt::format("<{}", writtenName(tag.text))});
-        std::set<std::string_view> seen;
-        for (const auto& [name, value] : tag.attributes)
-            if (seen.insert(name).second) writeAttribute(*output, name, trim(value));
-        if (output == &_body) {
-            append(_body, {" opacity=\"", Piece::Gap::Opacity, 0, opacity});
-            append(_body, {"\""});
+        if (tag.text == "svg") {
+            readViewBox(tag);
+        } else if (isOneOf(tag.text, GRADIENTS)) {
+            element.gradient = readGradient(tag);
+        } else if (tag.text == "stop" && parent.gradient) {
+            readStop(tag, *parent.gradient);
+        } else if (element.drawn) {
+            if (Path path = pathOf(tag); path.size() > 0) _shape._paths.emplace_back(std::move(path), element.style);
+        } else if (!isOneOf(tag.text, DRAWN) && !isOneOf(tag.text, IGNORED)) {
+            throw std::invalid_argument(fmt::format("<{}> cannot be drawn", tag.text));
         }
-        append(*output, {">"});
-        if (isOneOf(tag.text, GRADIENTS)) _defined.insert(trim(tag.attribute("id").value_or("")));
+        _open.push_back(std::move(element));
     }
 
     void close(std::string_view name) {
         if (_open.empty() || _open.back().name != name)
             throw std::invalid_argument(fmt::format("</{}> closes nothing", name));
-        if (_open.back().output) append(*_open.back().output, {fmt::format("</{}>", writtenName(name))});
         _open.pop_back();
     }
 
     void readViewBox(const MarkupToken& svg) {
-        const std::vector<double> box = numbersIn(svg.attribute("viewBox").value_or(""));
+        const std::vector<double> box = parseSvgNumbers(svg.attribute("viewBox").value_or(""));
         if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) throw std::invalid_argument("<svg> needs a viewBox");
         _shape._bounds = {box[0], box[1], box[2], box[3]};
     }
 
-    void writeAttribute(std::vector<Piece>& output, std::string_view name, std::string_view value) {
-        if (name == "style" || name == "opacity" || name.starts_with("xmlns")) return;
-        if (name == "id" && &output == &_body) return;
-        if (name.empty() || name.find_first_not_of(NAME_CHARACTERS) != name.npos ||
-            value.find_first_of("<>\"") != value.npos)
-            throw std::invalid_argument(fmt::format("the attribute {} is malformed", name));
-
-        append(output, {fmt::format(" {}=\"", name.ends_with("href") ? "xlink:href" : name)});
-        if (name == "id") {
-            writeId(output, value);
-        } else if (name.ends_with("href")) {
-            // Gradients may only borrow from earlier ones, so that none leads back to itself.
-            if (!value.starts_with('#') || !_defined.count(value.substr(1)))
-                throw std::invalid_argument(fmt::format("\"{}\" is no earlier gradient", value));
-            append(output, {"#"});
-            writeId(output, value.substr(1));
-        } else if (const auto id = argumentOf("url(#", value)) {
-            _used.insert(*id);
-            append(output, {"url(#"});
-            writeId(output, *id);
-            append(output, {")"});
-        } else if (const auto variable = argumentOf("var(--", value)) {
-            writeVariable(output, *variable);
-        } else {
-            requireModestNumbers(value);
-            append(output, {std::string(value)});
-        }
-        append(output, {"\""});
+    Style styleOf(const MarkupToken& tag, Style style) {
+        style.matrix = style.matrix * parseSvgTransform(tag.attribute("transform").value_or(""));
+        if (!(style.matrix.meanScale() <= MAX_MAGNIFICATION))
+            throw std::invalid_argument("a transform enlarges too much");
+        style.opacity *= fractionOf(tag, "opacity", 1);
+        style.fill = inkOf(tag, "fill", "fill-opacity", style.fill);
+        style.stroke = inkOf(tag, "stroke", "stroke-opacity", style.stroke);
+        if (const auto rule = textOf(tag, "fill-rule"))
+            style.rule = rule == "evenodd" ? FillRule::EvenOdd : FillRule::NonZero;
+        readPen(tag, style.pen);
+        return style;
     }
 
-    void writeId(std::vector<Piece>& output, std::string_view id) {
-        const size_t number = _ids.emplace(id, _ids.size()).first->second;
-        append(output, {fmt::format("g{}-", number), Piece::Gap::Instance});
+    Ink inkOf(const MarkupToken& tag, std::string_view attribute, std::string_view opacityAttribute, Ink inherited) {
+        const double opacity = inherited.opacity = fractionOf(tag, opacityAttribute, inherited.opacity);
+        const auto value = textOf(tag, attribute);
+        if (!value) return inherited;
+        if (const auto id = argumentOf("url(#", *value)) return {.gradient = gradientNamed(*id), .opacity = opacity};
+        if (const auto variable = argumentOf("var(--", *value))
+            return {.variable = variableOf(*variable), .opacity = opacity};
+        return {.rgb = parseColour(*value), .opacity = opacity};
     }
 
-    void writeVariable(std::vector<Piece>& output, std::string_view argument) {
+    size_t variableOf(std::string_view argument) {
         const size_t comma = argument.find(',');
         const Variable variable{std::string(trim(argument.substr(0, comma))),
-                                std::string(comma == argument.npos ? "none" : trim(argument.substr(comma + 1)))};
-        if (variable.fallback != "none" && !isColour(variable.fallback))
-            throw std::invalid_argument(fmt::format("\"{}\" is not a colour", variable.fallback));
+                                parseColour(comma == argument.npos ? "" : trim(argument.substr(comma + 1)))};
         auto& variables = _shape._variables;
         const size_t index = std::find(variables.begin(), variables.end(), variable) - variables.begin();
         if (index == MAX_VARIABLES) throw std::invalid_argument("there are too many variables");
         if (index == variables.size()) variables.push_back(variable);
-        append(output, {"", Piece::Gap::Colour, index});
+        return index;
+    }
+
+    /// A gradient may be used before it is defined.
+    size_t gradientNamed(std::string_view id) {
+        const size_t index = _ids.emplace(id, _ids.size()).first->second;
+        _shape._gradients.resize(_ids.size());
+        return index;
+    }
+
+    size_t readGradient(const MarkupToken& tag) {
+        if (tag.attribute("gradientUnits") != "userSpaceOnUse")
+            throw std::invalid_argument("a gradient is not in userSpaceOnUse");
+        Gradient gradient{.matrix = Brush::axis(pointOf(tag, "x1", "y1"), pointOf(tag, "x2", "y2"))};
+        if (tag.text == "radialGradient") {
+            const Point centre = pointOf(tag, "cx", "cy");
+            gradient = {Brush::Spread::Radial, Brush::axis(centre, centre + Point{numberOf(tag, "r"), 0})};
+        }
+        gradient.matrix = parseSvgTransform(tag.attribute("gradientTransform").value_or("")) * gradient.matrix;
+        for (const std::string_view attribute : {"href", "xlink:href"}) {
+            const auto link = textOf(tag, attribute);
+            if (!link) continue;
+            if (!link->starts_with('#') || !_defined.count(link->substr(1)))
+                throw std::invalid_argument(fmt::format("\"{}\" is no earlier gradient", *link));
+            gradient.stops = _shape._gradients[_ids.at(link->substr(1))].stops;
+        }
+
+        const std::string_view id = textOf(tag, "id").value_or("");
+        const size_t index = gradientNamed(id);
+        _shape._gradients[index] = std::move(gradient);
+        _defined.insert(id);
+        return index;
+    }
+
+    void readStop(const MarkupToken& tag, size_t gradient) {
+        const Ink ink = inkOf(tag, "stop-color", "stop-opacity", {0x000000});
+        auto& stops = _shape._gradients[gradient].stops;
+        if (stops.size() == MAX_STOPS) throw std::invalid_argument("a gradient has too many stops");
+        stops.emplace_back(std::max(fractionOf(tag, "offset", 0), stops.empty() ? 0 : stops.back().first), ink);
     }
 
     SvgShape& _shape;
     std::vector<Element> _open;
-    std::vector<Piece> _gradients;
-    std::vector<Piece> _body;
     std::map<std::string_view, size_t> _ids;
     std::set<std::string_view> _defined;
-    std::set<std::string_view> _used;
 };
 
 SvgShape::SvgShape(const std::string& file, std::string_view svg) : _weight(svg.size()) {
     blaming(file, [&] { Reader(*this).read(svg); });
 }
 
-std::vector<std::string> SvgShape::colours(const ArtVariables& variables) const {
-    std::vector<std::string> colours;
+SvgShape::Colours SvgShape::colours(const ArtVariables& variables) const {
+    Colours colours;
     colours.reserve(_variables.size());
     for (const Variable& variable : _variables) {
         const ArtValue* value = findVariable(variables, variable.name);
@@ -270,16 +260,30 @@ std::vector<std::string> SvgShape::colours(const ArtVariables& variables) const 
     return colours;
 }
 
-void SvgShape::write(std::string& document, int instance, const std::vector<std::string>& colours, double alpha) const {
-    for (const Piece& piece : _pieces) {
-        document += piece.markup;
-        switch (piece.gap) {
-        case Piece::Gap::None: break;
-        case Piece::Gap::Instance: document += std::to_string(instance); break;
-        case Piece::Gap::Colour: document += colours[piece.variable].empty() ? "none" : colours[piece.variable]; break;
-        case Piece::Gap::Opacity: document += fmt::format("{:.4f}", piece.opacity * alpha); break;
-        }
+void SvgShape::paint(Rasteriser& rasteriser, const Matrix& toPixels, const Colours& colours, double alpha) const {
+    for (const auto& [path, style] : _paths) {
+        const Matrix matrix = toPixels * style.matrix;
+        const Polylines lines = path.flattened(matrix);
+        if (const auto brush = brushOf(style.fill, matrix, colours, alpha * style.opacity))
+            rasteriser.fill(lines, *brush, style.rule);
+        if (const auto brush = brushOf(style.stroke, matrix, colours, alpha * style.opacity))
+            rasteriser.fill(style.pen.stroke(lines, matrix), *brush);
     }
+}
+
+std::optional<Brush> SvgShape::brushOf(const Ink& ink, const Matrix& toPixels, const Colours& colours,
+                                       double alpha) const {
+    alpha *= ink.opacity;
+    if (const auto rgb = ink.colour(colours)) return Brush(Pixel::fromRgb(*rgb, alpha));
+    if (!ink.gradient || _gradients[*ink.gradient].stops.empty()) return std::nullopt;
+
+    const Gradient& gradient = _gradients[*ink.gradient];
+    std::vector<Brush::Stop> stops;
+    for (const auto& [offset, stop] : gradient.stops) {
+        const auto rgb = stop.colour(colours);
+        stops.push_back({offset, rgb.value_or(0), rgb ? stop.opacity * alpha : 0});
+    }
+    return Brush(stops, gradient.spread, toPixels * gradient.matrix);
 }
 
 } // namespace zd

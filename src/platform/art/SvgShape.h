@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/art/ArtValue.h"
-#include "platform/display/Geometry.h"
+#include "platform/vector/Pen.h"
+#include "platform/vector/Rasteriser.h"
 
 namespace zd {
 
-/// An SVG file, rewritten so that it can stand many times in one document, tinted and faded differently each time.
-/// Only what the rasteriser can draw gets through.
+/// An SVG file, read once so that it can be painted many times, tinted and faded differently each time.
 class SvgShape {
 public:
-    /// Throws ArtError.
+    /// The colour of each of a shape's variables, as 0xRRGGBB. What has none is not painted.
+    using Colours = std::vector<std::optional<uint32_t>>;
+
+    /// Throws ArtError, also for an element that cannot be drawn.
     SvgShape(const std::string& file, std::string_view svg);
 
     /// Its view box.
@@ -17,36 +20,55 @@ public:
     /// The length of its markup, as a measure of the work of drawing it.
     size_t weight() const { return _weight; }
 
-    /// The colour that each of its variables takes. Throws std::invalid_argument if one is given something else.
-    std::vector<std::string> colours(const ArtVariables& variables) const;
+    /// Throws std::invalid_argument if a variable is given something other than a colour.
+    Colours colours(const ArtVariables& variables) const;
 
-    /// Appends its markup. `instance` must differ for each shape of a document.
-    void write(std::string& document, int instance, const std::vector<std::string>& colours, double alpha) const;
+    void paint(Rasteriser& rasteriser, const Matrix& toPixels, const Colours& colours, double alpha) const;
 
 private:
-    /// Markup, followed by a gap that is filled for each instance.
-    struct Piece {
-        enum class Gap { None, Instance, Colour, Opacity };
-
-        std::string markup;
-        Gap gap = Gap::None;
-        size_t variable = 0;
+    /// A colour, a variable or a gradient; or else none.
+    struct Ink {
+        std::optional<uint32_t> rgb;
+        std::optional<size_t> variable;
+        std::optional<size_t> gradient;
         double opacity = 1;
+
+        std::optional<uint32_t> colour(const Colours& colours) const { return variable ? colours[*variable] : rgb; }
+    };
+
+    struct Gradient {
+        Brush::Spread spread = Brush::Spread::Linear;
+        Matrix matrix;
+        std::vector<std::pair<double, Ink>> stops;
+    };
+
+    /// What an element inherits from those around it.
+    struct Style {
+        Matrix matrix;
+        double opacity = 1;
+        Ink fill{0x000000};
+        Ink stroke;
+        FillRule rule = FillRule::NonZero;
+        Pen pen;
     };
 
     struct Variable {
         std::string name;
-        std::string fallback;
+        std::optional<uint32_t> fallback;
 
         bool operator==(const Variable&) const = default;
     };
 
     class Reader;
 
+    std::optional<Brush> brushOf(const Ink& ink, const Matrix& toPixels, const Colours& colours, double alpha) const;
+
     Rect _bounds;
     size_t _weight;
     std::vector<Variable> _variables;
-    std::vector<Piece> _pieces;
+    std::vector<Gradient> _gradients;
+    /// Bottom first.
+    std::vector<std::pair<Path, Style>> _paths;
 };
 
 } // namespace zd

@@ -68,6 +68,8 @@ struct Matrix {
     Point map(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// The upright rectangle around the mapped one.
     Rect map(const Rect& rect) const;
+    /// How many times it enlarges, taking the mean if that differs across and down.
+    double meanScale() const { return (Point{a, c}.length() + Point{b, d}.length()) / 2; }
     /// None when the matrix flattens the plane.
     std::optional<Matrix> inverted() const;
 

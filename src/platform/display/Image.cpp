@@ -82,11 +82,6 @@ std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
     return imageOf(bytes.front() == '\xFF' ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
 }
 
-std::optional<Image> Image::fromSvg(std::string_view svg, int width, int height) {
-    const Stream stream = streamOf(svg);
-    return stream ? imageOf(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
-}
-
 bool Image::savePng(const std::string& path) const {
     std::vector<Pixel> pixels = straightPixels();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32,

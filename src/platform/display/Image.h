@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace zd {
 
 /// A colour whose channels are already multiplied by its alpha, so that smoothing never darkens an edge.
-struct Pixel {
+struct alignas(uint32_t) Pixel {
     uint8_t r = 0;
     uint8_t g = 0;
     uint8_t b = 0;
@@ -22,18 +23,33 @@ struct Pixel {
 
     /// This colour at `opacity` / 255 of its strength.
     Pixel faded(unsigned opacity) const {
-        const auto fade = [opacity](unsigned channel) { return static_cast<uint8_t>((channel * opacity + 127) / 255); };
-        return {fade(r), fade(g), fade(b), fade(a)};
+        // Two channels are multiplied at once, each in a half of a word, and divided by 255 to the nearest.
+        constexpr uint32_t HALVES = 0x00FF00FF;
+        const auto fade = [opacity](uint32_t channels) {
+            const uint32_t product = (channels & HALVES) * opacity + 0x00800080;
+            return (product + (product >> 8 & HALVES)) >> 8 & HALVES;
+        };
+        return fromWord(fade(word()) | fade(word() >> 8) << 8);
     }
 
     /// This colour laid over another.
-    Pixel over(Pixel below) const {
-        below = below.faded(255 - a);
-        return {uint8_t(r + below.r), uint8_t(g + below.g), uint8_t(b + below.b), uint8_t(a + below.a)};
-    }
+    Pixel over(Pixel below) const { return fromWord(word() + below.faded(255 - a).word()); }
 
     /// This colour with the alpha divided out again.
     Pixel straight() const;
+
+    /// All four channels as they lie in memory, for working on them at once.
+    uint32_t word() const {
+        uint32_t word;
+        std::memcpy(&word, this, sizeof word);
+        return word;
+    }
+
+    static Pixel fromWord(uint32_t word) {
+        Pixel pixel;
+        std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+        return pixel;
+    }
 
     bool operator==(const Pixel&) const = default;
 };
@@ -46,8 +62,6 @@ public:
 
     /// Reads a PNG or JPEG file. None when it is neither, or says that a side is longer than `maxSide`.
     static std::optional<Image> decode(std::string_view bytes, int maxSide);
-    /// Draws an SVG document, scaled to fit that size. None when it cannot be read.
-    static std::optional<Image> fromSvg(std::string_view svg, int width, int height);
     /// False when the file could not be written.
     bool savePng(const std::string& path) const;
 

@@ -2,8 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Utf8.h"
-
-#include <fmt/format.h>
+#include "platform/vector/Path.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <span>
 #include <stdexcept>
 
@@ -21,8 +19,6 @@ namespace {
 constexpr size_t MAX_COVERAGE_BYTES = 4 << 20;
 /// How far, in pixels, a drawn curve may stray from the true one.
 constexpr float FLATNESS = 0.1f;
-/// For a move, a line, a quadratic and a cubic curve.
-constexpr std::string_view PATH_COMMANDS = "MLQC";
 
 /// A glyph's vertices, in font units with y growing upward.
 class Outline {
@@ -86,27 +82,22 @@ GlyphRun Font::layOut(std::string_view text, bool kerning) const {
     return run;
 }
 
-std::vector<GlyphContour> Font::outline(int glyph, double size, Point origin) const {
+void Font::addOutline(Path& path, int glyph, double size, Point origin) const {
     const double scale = size * _emsPerUnit;
     const auto place = [&](int x, int y) { return Point{origin.x + x * scale, origin.y - y * scale}; };
-    std::vector<GlyphContour> contours;
     Outline outline(*_info, glyph);
-    for (const stbtt_vertex& vertex : outline.vertices()) {
+    const auto vertices = outline.vertices();
+    for (size_t at = 0; at < vertices.size(); ++at) {
+        const stbtt_vertex& vertex = vertices[at];
         const Point end = place(vertex.x, vertex.y);
-        if (vertex.type == STBTT_vmove) contours.push_back({{}, end, end});
-        GlyphContour& contour = contours.back();
-        const auto write = [&](Point point) {
-            fmt::format_to(std::back_inserter(contour.path), "{:.3f} {:.3f} ", point.x, point.y);
-        };
-        contour.path += PATH_COMMANDS[vertex.type - STBTT_vmove];
-        if (vertex.type >= STBTT_vcurve) write(place(vertex.cx, vertex.cy));
-        if (vertex.type == STBTT_vcubic) write(place(vertex.cx1, vertex.cy1));
-        write(end);
-        contour.least = {std::min(contour.least.x, end.x), std::min(contour.least.y, end.y)};
-        contour.most = {std::max(contour.most.x, end.x), std::max(contour.most.y, end.y)};
+        switch (vertex.type) {
+        case STBTT_vmove: path.moveTo(end); break;
+        case STBTT_vline: path.lineTo(end); break;
+        case STBTT_vcurve: path.quadraticTo(place(vertex.cx, vertex.cy), end); break;
+        default: path.cubicTo(place(vertex.cx, vertex.cy), place(vertex.cx1, vertex.cy1), end);
+        }
+        if (at + 1 == vertices.size() || vertices[at + 1].type == STBTT_vmove) path.close();
     }
-    for (GlyphContour& contour : contours) contour.path += 'Z';
-    return contours;
 }
 
 const GlyphCoverage& Font::coverage(int glyph, double size, int phase, double slant) const {

@@ -15,6 +15,8 @@ struct stbtt_fontinfo;
 
 namespace zd {
 
+class Path;
+
 /// Glyphs set side by side on a baseline that starts at (0, 0). Lengths are in ems.
 struct GlyphRun {
     struct Glyph {
@@ -27,15 +29,6 @@ struct GlyphRun {
     double width = 0;
     /// What the outlines cover.
     Rect ink;
-};
-
-/// One closed loop of a glyph's outline.
-struct GlyphContour {
-    /// SVG path data.
-    std::string path;
-    /// The corners of the rectangle around it.
-    Point least;
-    Point most;
 };
 
 /// How much of each pixel a glyph covers, from 0 to 255, and where those pixels lie from the glyph's origin.
@@ -66,8 +59,8 @@ public:
 
     GlyphRun layOut(std::string_view text, bool kerning) const;
 
-    /// A glyph's outline, `size` units to the em, with its origin at `origin`.
-    std::vector<GlyphContour> outline(int glyph, double size, Point origin) const;
+    /// Adds a glyph's outline, `size` units to the em, with its origin at `origin`.
+    void addOutline(Path& path, int glyph, double size, Point origin) const;
 
     /// The pixels of a glyph at `size` pixels to the em, moved right by `phase` / PHASES of a pixel, and leaning
     /// `slant` to the right for each unit of height. They last until the next call.

@@ -246,6 +246,9 @@ TEST_F(ArtLibraryTest, AMalformedOrHostileBundleIsRefusedWhenLoaded) {
         {R"svg(<path fill="url(#none)"/>)svg", "no gradient"},
         {R"(<linearGradient id="a" href="#a" gradientUnits="userSpaceOnUse"/>)", "no earlier gradient"},
         {R"(<path d="M0 0L1e30 0"/>)", "too large"},
+        {R"(<path d="M0 0L1"/>)", "a number is missing"},
+        {R"(<path d="M0 0Z1 1"/>)", "malformed"},
+        {R"(<path fill="red"/>)", "not a colour"},
         {R"svg(<g transform="scale(9999)"><g transform="rotate(5) skewX(89)"/></g>)svg", "enlarges too much"},
         {R"(<path stroke-dasharray="0.00001"/>)", "dashes"},
     };
