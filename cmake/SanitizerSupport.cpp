@@ -5,9 +5,10 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-/// Only SDL calls this library, which loses a block when it is shut down and started again.
+/// Only SDL calls these. The library loses a block when it is shut down and started again, and the list of a window's
+/// children, which it has while a web view is inside it, is never freed.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:XQueryTree";
 }
 
 extern "C" const char* __lsan_default_options() {

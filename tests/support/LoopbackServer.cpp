@@ -17,7 +17,9 @@ struct LoopbackServer::State {
 
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-        if (answer.fault == Answer::Fault::None) return response.set_content(answer.body, "application/json");
+        const std::string type =
+            response.has_header("Content-Type") ? response.get_header_value("Content-Type") : "application/json";
+        if (answer.fault == Answer::Fault::None) return response.set_content(answer.body, type);
         if (answer.fault == Answer::Fault::Stall) {
             std::unique_lock lock(mutex);
             stopRequested.wait(lock, [this] { return stopping; });

@@ -59,6 +59,7 @@ void DesktopHost::step() {
     _frontEnd.catchUp();
     pollServices();
     if (!Application::getInstance().hasExited()) _frontEnd.runFrameIfDue();
+    _webViews.poll(stageToWindow());
 }
 
 void DesktopHost::sleep() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/desktop/DesktopWebViews.h"
 #include "platform/host/native/NativeHost.h"
 #include "platform/host/sdl/SdlFrontEnd.h"
 
@@ -13,6 +14,9 @@ public:
 
     /// Returns once the app has exited. Between frames it sleeps until input comes or a timer falls due.
     void run();
+    /// The two halves of that loop.
+    void sleep() const;
+    void step();
 
     /// For placing a native view over the stage: the window's X11 id, none on any other window system, and the way
     /// from the stage to the window's pixels.
@@ -20,10 +24,8 @@ public:
     Matrix stageToWindow() { return _frontEnd.window().canvas().view(); }
 
 private:
-    void step();
-    void sleep() const;
-
     SdlFrontEnd _frontEnd;
+    DesktopWebViews _webViews{nativeWindow()};
 };
 
 } // namespace zd

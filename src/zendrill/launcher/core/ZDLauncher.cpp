@@ -19,6 +19,7 @@
 #include "zendrill/launcher/popups/ZDLoginPopupView.h"
 #include "zendrill/launcher/popups/ZDOptionsPopupView.h"
 #include "zendrill/launcher/popups/ZDScoresPopupView.h"
+#include "zendrill/launcher/webviews/ZDWebViewMananger.h"
 #include "zendrill/model/TrackingAPIKEYConsts.h"
 #include "zendrill/model/ZDLauncherFeatureToggleConsts.h"
 #include "zendrill/model/ZDTrackEvents.h"
@@ -74,6 +75,16 @@ void ZDLauncher::loadFirstView() {
         createLoginView();
 }
 
+void ZDLauncher::handleDeactivate() {
+    QLLauncher::handleDeactivate();
+    if (_webViewManager) _webViewManager->deactivate();
+}
+
+void ZDLauncher::reactivate() {
+    QLLauncher::reactivate();
+    if (_webViewManager) _webViewManager->reactivate();
+}
+
 void ZDLauncher::handleOnInvoke(const Json& parameters) {
     std::string userName = QLJson::text(parameters, "userName").value_or("");
     std::string password = QLJson::text(parameters, "password").value_or("");
@@ -118,7 +129,8 @@ void ZDLauncher::showLoginPopup() {
     _loginPopupView = openPopup(make<ZDLoginPopupView>());
     _loginPopupView->addEventListener(ZDLoginPopupView::LOGIN_CLICK, this, &ZDLauncher::onLoginClick);
     _loginPopupView->addEventListener(ZDLoginPopupView::RULES_CLICK, this, &ZDLauncher::showRulesPopup);
-    _loginPopupView->addEventListener(ZDLoginPopupView::STUDENT_REGISTER_CLICK, this, &ZDLauncher::onStudentRegisterClick);
+    _loginPopupView->addEventListener(ZDLoginPopupView::STUDENT_REGISTER_CLICK, this,
+                                      &ZDLauncher::onStudentRegisterClick);
 }
 
 void ZDLauncher::clearLoginPopup() {
@@ -139,6 +151,7 @@ void ZDLauncher::onLoginClick(PopupEvent& event) {
 
 void ZDLauncher::onStudentRegisterClick() {
     QLTracker::trackEvent(ZDAnonymousEvent(ZDAnonymousEvent::CLICKED_STUDENT_REGISTER));
+    showStudentRegistrationWebView();
 }
 
 std::string ZDLauncher::userName() const {
@@ -160,7 +173,8 @@ void ZDLauncher::showOptionsPopup() {
     _optionsPopupView->addEventListener(ZDOptionsPopupView::SIGN_OUT_BTN_CLICKED, this, &ZDLauncher::onSignOutClick);
     _optionsPopupView->addEventListener(ZDOptionsPopupView::RULES_BTN_CLICKED, this, &ZDLauncher::showRulesPopup);
     _optionsPopupView->addEventListener(ZDOptionsPopupView::PRIVACY_BTN_CLICKED, this, &ZDLauncher::showPrivacyPopup);
-    _optionsPopupView->addEventListener(ZDOptionsPopupView::COPYRIGHT_BTN_CLICKED, this, &ZDLauncher::showCopyrightPopup);
+    _optionsPopupView->addEventListener(ZDOptionsPopupView::COPYRIGHT_BTN_CLICKED, this,
+                                        &ZDLauncher::showCopyrightPopup);
 }
 
 void ZDLauncher::clearOptionsPopup() {
@@ -221,7 +235,8 @@ void ZDLauncher::clearChallengePopup() {
 
 ZDChallengePopupView* ZDLauncher::challengePopupView() const {
     if (!_challengePopupView)
-        QLLogger::warning("You have attempted to access the challengePopupView component off ZDLauncher but it does not exist");
+        QLLogger::warning(
+            "You have attempted to access the challengePopupView component off ZDLauncher but it does not exist");
     return _challengePopupView.get();
 }
 
@@ -231,6 +246,30 @@ void ZDLauncher::clearLauncherPopups() {
     clearFinePrintPopup();
     clearScoresPopup();
     clearChallengePopup();
+}
+
+void ZDLauncher::createWebViewManagerAndPreload() {
+    if (_webViewManager) return;
+    _webViewManager = make<ZDWebViewMananger>();
+    _webViewManager->setFlashVarsVO(FlashVarsVO::getInstance());
+    _webViewManager->setupMe();
+    addChild(_webViewManager);
+}
+
+void ZDLauncher::showStudentRegistrationWebView() {
+    if (_webViewManager) _webViewManager->showStudentRegistrationWebView();
+}
+
+void ZDLauncher::showAdultRegistrationWebView() {
+    if (_webViewManager) _webViewManager->showAdultRegistrationWebView();
+}
+
+void ZDLauncher::hideAllWebViews() {
+    if (_webViewManager) _webViewManager->hideAllWebViews();
+}
+
+void ZDLauncher::clearWebViewManager() {
+    closePopup(_webViewManager);
 }
 
 } // namespace zd

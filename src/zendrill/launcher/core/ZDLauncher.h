@@ -11,6 +11,7 @@ class ZDFinePrintPopupView;
 class ZDLoginPopupView;
 class ZDOptionsPopupView;
 class ZDScoresPopupView;
+class ZDWebViewMananger;
 
 /// The app's display root: putting it on the stage starts the app. It alone makes the menus, the game's root and the
 /// launcher's own popups. It holds one popup of each kind, even after that has closed itself, and a change of screen
@@ -64,6 +65,13 @@ public:
     /// Takes away every popup of the five kinds.
     void clearLauncherPopups();
 
+    /// Until the first of these has run, and after the last, the others do nothing.
+    void createWebViewManagerAndPreload();
+    void showStudentRegistrationWebView();
+    void showAdultRegistrationWebView();
+    void hideAllWebViews();
+    void clearWebViewManager();
+
 protected:
     void loadFonts() override;
     void setupFacade() override;
@@ -73,6 +81,8 @@ protected:
     void setupTrackingCodes() override;
     uint32_t popupColour() const override { return 0x363636; }
 
+    void handleDeactivate() override;
+    void reactivate() override;
     void handleOnInvoke(const Json& parameters) override;
     void onModuleReplacedByView() override;
 
@@ -87,6 +97,7 @@ private:
     std::shared_ptr<ZDFinePrintPopupView> _finePrintPopupView;
     std::shared_ptr<ZDScoresPopupView> _scoresPopupView;
     std::shared_ptr<ZDChallengePopupView> _challengePopupView;
+    std::shared_ptr<ZDWebViewMananger> _webViewManager;
     std::string _userName;
     std::string _password;
 };

@@ -37,6 +37,11 @@ constexpr RootRequest ROOT_REQUESTS[] = {
     {Notes::SHOW_OPTIONS_POPUP, &ZDLauncher::showOptionsPopup},
     {Notes::SHOW_RULES_POPUP, &ZDLauncher::showRulesPopup},
     {Notes::SHOW_CHALLENGE_POPUP, &ZDLauncher::showChallengePopup},
+    {Notes::CREATE_WEB_VIEW_MANAGER_AND_PRELOAD, &ZDLauncher::createWebViewManagerAndPreload},
+    {Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW, &ZDLauncher::showStudentRegistrationWebView},
+    {Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, &ZDLauncher::showAdultRegistrationWebView},
+    {Notes::HIDE_ALL_WEB_VIEWS, &ZDLauncher::hideAllWebViews},
+    {Notes::CLEAR_WEB_VIEW_MANAGER, &ZDLauncher::clearWebViewManager},
 };
 
 /// OK on any of these returns to the login menu.
@@ -60,12 +65,15 @@ struct PracticeQuery {
 };
 
 constexpr PracticeQuery PRACTICE_QUERIES[] = {
-    {PopupConsts::ZD_PRACTICE_GAME_PARENT_QUERY, ZDAnonymousEvent::PARENT_PRACTICE_POPUP, Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW},
-    {PopupConsts::ZD_PRACTICE_GAME_STUDENT_QUERY, ZDAnonymousEvent::STUDENT_PRACTICE_POPUP, Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW},
+    {PopupConsts::ZD_PRACTICE_GAME_PARENT_QUERY, ZDAnonymousEvent::PARENT_PRACTICE_POPUP,
+     Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW},
+    {PopupConsts::ZD_PRACTICE_GAME_STUDENT_QUERY, ZDAnonymousEvent::STUDENT_PRACTICE_POPUP,
+     Notes::SHOW_STUDENT_REGISTRATION_WEB_VIEW},
 };
 
 std::string pendingSentence(int count, const std::string& thing) {
-    return "You have " + NumberToWordConvertor::convertToWordForSentence(count) + " pending " + thing + (count == 1 ? "." : "s.");
+    return "You have " + NumberToWordConvertor::convertToWordForSentence(count) + " pending " + thing +
+           (count == 1 ? "." : "s.");
 }
 
 } // namespace
@@ -82,8 +90,9 @@ void ZDLauncherMediator::onRegister() {
 Mediator::Interests ZDLauncherMediator::listNotificationInterests() const {
     Interests interests = QLLauncherMediator::listNotificationInterests();
     for (const RootRequest& request : ROOT_REQUESTS) interests.push_back(request.notification);
-    return appended(interests, {Notes::SHOW_SCORES_POPUP, Notes::SHOW_SIGN_OUT_POPUP, Notes::LOGOUT_USER_SUCCESSFUL,
-                                Notes::USER_STATUS_UPDATE, Notes::CLEAR_ZENDRILL_VO, Notes::SHOW_PRACTICE_GAME_POPUP_QUERY});
+    return appended(interests,
+                    {Notes::SHOW_SCORES_POPUP, Notes::SHOW_SIGN_OUT_POPUP, Notes::LOGOUT_USER_SUCCESSFUL,
+                     Notes::USER_STATUS_UPDATE, Notes::CLEAR_ZENDRILL_VO, Notes::SHOW_PRACTICE_GAME_POPUP_QUERY});
 }
 
 void ZDLauncherMediator::handleNotification(const Notification& note) {
@@ -189,14 +198,16 @@ void ZDLauncherMediator::handlePopupYesClick(std::string_view message) {
 
 void ZDLauncherMediator::handlePopupNoClick(std::string_view message) {
     for (const PracticeQuery& query : PRACTICE_QUERIES)
-        if (message == query.message) return QLTracker::trackEvent(ZDAnonymousEvent(query.action, ZDAnonymousEvent::NO));
+        if (message == query.message)
+            return QLTracker::trackEvent(ZDAnonymousEvent(query.action, ZDAnonymousEvent::NO));
     QLLauncherMediator::handlePopupNoClick(message);
 }
 
 void ZDLauncherMediator::handlePopupOkClick(std::string_view message) {
     if (std::find(std::begin(FAILURE_TEXTS), std::end(FAILURE_TEXTS), message) != std::end(FAILURE_TEXTS))
         sendNotification(Notes::LOAD_LOGIN_MENU);
-    else if (message == PopupConsts::ZD_LOGIN_USERNAME_EMPTY_ALERT || message == PopupConsts::ZD_LOGIN_PASSWORD_EMPTY_ALERT)
+    else if (message == PopupConsts::ZD_LOGIN_USERNAME_EMPTY_ALERT ||
+             message == PopupConsts::ZD_LOGIN_PASSWORD_EMPTY_ALERT)
         _root.reenableLoginPopup();
     else
         QLLauncherMediator::handlePopupOkClick(message);
