@@ -2,6 +2,10 @@
 #     cmake --preset release -DZENDRILL_COMPETITION_SERVER=https://games.example.org
 # or a file of them with `cmake -C`. The defaults reach no one. Server bases are HTTPS, without a trailing slash.
 
+# Anyone can read what is built into the web page. It gets these settings, and every other one is empty there.
+set(ZENDRILL_PUBLIC_SETTINGS ENVIRONMENT COMPETITION_SERVER COMPETITION_SERVER_STAGING PAGE_HOSTS PAGE_USES_ORIGIN
+    WEB_SITE MAKER_ADDRESS FILE_DOMAIN ERROR_SERVER MAIN_APP_ERROR_PROJECT_ID MAIN_APP_ERROR_API_KEY INTEGRITY)
+
 zendrill_setting(ENVIRONMENT "production" "Which of each server's addresses is used: production, staging or demo")
 
 # Servers
@@ -16,6 +20,7 @@ zendrill_setting(CONTENT_SERVER_DEMO "https://demo.content.invalid" "The content
 zendrill_setting(ASSET_SERVER "https://assets.invalid" "The asset server")
 zendrill_setting(PROBE_FILE "test.txt" "The small file on the asset server that tells whether the app is online")
 zendrill_setting(PAGE_HOSTS "" "A list of further competition servers that a web page's host parameter may name")
+zendrill_setting(PAGE_USES_ORIGIN "no" "With yes, the address that a web page was served from replaces every server")
 
 # Links
 zendrill_setting(WEB_SITE "https://zendrill.invalid" "Zendrill's web site, which has the registration page")

@@ -9,7 +9,18 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # The server recomputes scores, so arithmetic must not be fused or reordered.
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic;-Werror;-Wno-missing-field-initializers>")
-add_link_options(-Wl,--gc-sections)
+
+if(EMSCRIPTEN)
+    # The warning is wrong about a capture that only one branch of an `if constexpr` uses.
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fexceptions;-Wno-unused-lambda-capture>")
+    add_link_options(-fexceptions)
+    # The page is public, and should not tell where it was built.
+    add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+    # Debian's emscripten does not find its own Node.js modules.
+    set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+else()
+    add_link_options(-Wl,--gc-sections)
+endif()
 
 if(ZENDRILL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
@@ -21,6 +32,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 "${CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
 find_program(MOLD mold)

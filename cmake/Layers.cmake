@@ -1,8 +1,27 @@
-# Collects the C++ sources below the given folders.
+if(EMSCRIPTEN)
+    set(ZENDRILL_OTHER_HOSTS "/platform/(host/(desktop|headless|native)/|storage/KeyringStore)")
+else()
+    set(ZENDRILL_OTHER_HOSTS "/platform/host/web/")
+endif()
+
+# Collects the C++ sources below the given folders, but for those that only another host can build.
 function(zendrill_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "${ZENDRILL_OTHER_HOSTS}")
     set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Emscripten is slow to start and to read headers, so it takes each folder's sources as one. Two files in a folder
+# therefore must not give one name to things of their own.
+function(zendrill_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME group)
+        set_source_files_properties("${source}" PROPERTIES UNITY_GROUP ${group})
+    endforeach()
 endfunction()
 
 # zendrill_layer(NAME FOLDERS … ON …) makes one library of a layer's folders, standing on the layers after ON.
@@ -12,6 +31,9 @@ function(zendrill_layer name)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC ${layer_ON})
+        if(EMSCRIPTEN)
+            zendrill_compile_by_folder(${name})
+        endif()
     else()
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${layer_ON})

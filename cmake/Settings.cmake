@@ -1,7 +1,11 @@
 # zendrill_setting(NAME DEFAULT HELP) declares the cache variable ZENDRILL_NAME and hands it to buildSetting("NAME").
 function(zendrill_setting name default help)
     set(ZENDRILL_${name} "${default}" CACHE STRING "${help}")
-    set(settings_table "${settings_table}    {\"${name}\", R\"setting(${ZENDRILL_${name}})setting\"},\n" PARENT_SCOPE)
+    set(value "${ZENDRILL_${name}}")
+    if(EMSCRIPTEN AND NOT name IN_LIST ZENDRILL_PUBLIC_SETTINGS)
+        set(value "")
+    endif()
+    set(settings_table "${settings_table}    {\"${name}\", R\"setting(${value})setting\"},\n" PARENT_SCOPE)
 endfunction()
 
 include("${PROJECT_SOURCE_DIR}/settings.cmake")

@@ -24,7 +24,7 @@
 namespace zd {
 namespace {
 
-constexpr std::string_view NOT_OVERRIDDEN = "needs to be overridden";
+constexpr std::string_view NEEDS_OVERRIDE = "needs to be overridden";
 constexpr std::string_view PARAMETERS_MARK = "//?";
 
 constexpr Milliseconds EXTERNAL_APP_WAIT{3000};
@@ -90,11 +90,11 @@ void QLLauncher::createStageFill() {
 }
 
 void QLLauncher::setupTrackingCodes() {
-    QLLogger::warning(NOT_OVERRIDDEN);
+    QLLogger::warning(NEEDS_OVERRIDE);
 }
 
 void QLLauncher::loadFirstView() {
-    QLLogger::warning(NOT_OVERRIDDEN);
+    QLLogger::warning(NEEDS_OVERRIDE);
 }
 
 void QLLauncher::listenToApplication() {

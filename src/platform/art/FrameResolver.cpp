@@ -15,7 +15,7 @@ namespace {
 
 using Key = Layer::Key;
 
-constexpr int MAX_DEPTH = 64;
+constexpr int MAX_LAYER_DEPTH = 64;
 constexpr size_t MAX_LINEAGE = 16;
 constexpr size_t MAX_EFFORT = 100'000;
 constexpr size_t SHAPE_BYTES_PER_EFFORT = 100;
@@ -168,7 +168,8 @@ Rect FrameResolver::addClip(const ClipDefinition& clip, const Context& context) 
 }
 
 Rect FrameResolver::addLayers(const std::vector<Layer>& layers, const Context& context) {
-    if (context.depth > MAX_DEPTH) throw std::invalid_argument("layers are nested too deeply, or a clip holds itself");
+    if (context.depth > MAX_LAYER_DEPTH)
+        throw std::invalid_argument("layers are nested too deeply, or a clip holds itself");
     Rect bounds;
     for (const Layer& layer : layers) {
         const size_t outerVariables = _variables.size();

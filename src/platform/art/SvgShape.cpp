@@ -14,7 +14,7 @@
 namespace zd {
 namespace {
 
-constexpr size_t MAX_DEPTH = 32;
+constexpr size_t MAX_ELEMENT_DEPTH = 32;
 constexpr size_t MAX_VARIABLES = 64;
 constexpr size_t MAX_STOPS = 256;
 constexpr double MAX_MAGNIFICATION = 1e4;
@@ -135,7 +135,7 @@ private:
     };
 
     void open(MarkupToken& tag) {
-        if (_open.size() == MAX_DEPTH) throw std::invalid_argument("elements are nested too deeply");
+        if (_open.size() == MAX_ELEMENT_DEPTH) throw std::invalid_argument("elements are nested too deeply");
         if (_open.empty() != (tag.text == "svg")) throw std::invalid_argument("one <svg> must hold everything else");
         unfoldStyle(tag);
         const Element parent = _open.empty() ? Element{} : _open.back();

@@ -6,7 +6,8 @@ namespace zd {
 namespace {
 
 std::shared_ptr<const Font> load(std::string_view path, Font::Height height) {
-    return std::make_shared<Font>(findEmbedded(path).value(), height);
+    const auto bytes = findEmbedded(path);
+    return bytes ? std::make_shared<Font>(*bytes, height) : nullptr;
 }
 
 } // namespace
@@ -24,8 +25,8 @@ std::optional<Face> FontLibrary::find(std::string_view name) const {
 }
 
 std::shared_ptr<const Font> FontLibrary::font(Face face, bool bold) const {
-    if (face == Face::Device) return bold ? _deviceBold : _device;
-    return face == Face::Letters ? _letters : _display;
+    if (face == Face::Device && _device) return bold ? _deviceBold : _device;
+    return face == Face::Display ? _display : _letters;
 }
 
 } // namespace zd

@@ -7,7 +7,7 @@
 
 namespace zd {
 
-/// The typefaces inside the binary.
+/// The typefaces inside the binary. The web page, which has no use for Device, holds only the other two.
 enum class Face { Letters, Display, Device };
 
 /// Holds the embedded fonts, and the names under which the app has registered them.

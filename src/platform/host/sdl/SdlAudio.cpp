@@ -5,28 +5,25 @@
 namespace zd {
 namespace {
 
-/// 23 ms: too short to be heard as a delay.
-constexpr uint16_t BUFFER_SAMPLES = 512;
-
 void fillBuffer(void* mixer, uint8_t* bytes, int length) {
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<int16_t*>(bytes), length / sizeof(int16_t)});
 }
 
 } // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::open(Mixer& mixer) {
+std::unique_ptr<SdlAudio> SdlAudio::open(Mixer& mixer, uint16_t bufferSamples) {
     try {
-        return std::unique_ptr<SdlAudio>(new SdlAudio(mixer));
+        return std::unique_ptr<SdlAudio>(new SdlAudio(mixer, bufferSamples));
     } catch (const std::runtime_error&) {
         return nullptr;
     }
 }
 
-SdlAudio::SdlAudio(Mixer& mixer) : _audio(SDL_INIT_AUDIO, "No audio"), _mixer(mixer) {
+SdlAudio::SdlAudio(Mixer& mixer, uint16_t bufferSamples) : _audio(SDL_INIT_AUDIO, "No audio"), _mixer(mixer) {
     const SDL_AudioSpec wanted{.freq = Sound::SAMPLE_RATE,
                                .format = AUDIO_S16SYS,
                                .channels = 1,
-                               .samples = BUFFER_SAMPLES,
+                               .samples = bufferSamples,
                                .callback = fillBuffer,
                                .userdata = &mixer};
     _device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);

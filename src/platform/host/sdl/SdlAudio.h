@@ -8,12 +8,15 @@ namespace zd {
 /// Plays what the mixer makes on the default audio device.
 class SdlAudio {
 public:
+    /// 23 ms: too short to be heard as a delay.
+    static constexpr uint16_t SHORT_BUFFER = 512;
+
     /// Null when there is no device, and the app then runs silently. Any thread may call this.
-    static std::unique_ptr<SdlAudio> open(Mixer& mixer);
+    static std::unique_ptr<SdlAudio> open(Mixer& mixer, uint16_t bufferSamples = SHORT_BUFFER);
     ~SdlAudio();
 
 private:
-    explicit SdlAudio(Mixer& mixer);
+    SdlAudio(Mixer& mixer, uint16_t bufferSamples);
 
     SdlSubsystem _audio;
     Mixer& _mixer;

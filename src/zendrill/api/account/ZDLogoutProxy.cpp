@@ -13,12 +13,12 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Unable to log user out", "Zendrill - OAUTH - Unable to log user out",
-                               PopupConsts::ZD_LOGOUT_PROXY_LOAD_ERROR};
+constexpr FailureTexts LOGOUT_FAILURE{"Zendrill - Unable to log user out", "Zendrill - OAUTH - Unable to log user out",
+                                      PopupConsts::ZD_LOGOUT_PROXY_LOAD_ERROR};
 
 } // namespace
 
-ZDLogoutProxy::ZDLogoutProxy() : ZDCallProxy(NAME, ZDLauncherNotifications::FACADE_KEY, FAILURE) {}
+ZDLogoutProxy::ZDLogoutProxy() : ZDCallProxy(NAME, ZDLauncherNotifications::FACADE_KEY, LOGOUT_FAILURE) {}
 
 void ZDLogoutProxy::logout() {
     showSavingPopup(PopupConsts::SIGNING_OUT_MSG);

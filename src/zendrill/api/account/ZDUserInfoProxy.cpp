@@ -16,9 +16,9 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Could not load request for user info",
-                               "Zendrill - OAUTH - Could not load request for user info.",
-                               PopupConsts::ZD_USER_PROXY_LOAD_ERROR};
+constexpr FailureTexts USER_INFO_FAILURE{"Zendrill - Could not load request for user info",
+                                         "Zendrill - OAUTH - Could not load request for user info.",
+                                         PopupConsts::ZD_USER_PROXY_LOAD_ERROR};
 
 constexpr std::string_view COMPETITION_NOT_RUNNING = "Competition not running";
 constexpr std::string_view YEAR_LEVEL_MISSING = "Missing mandatory fields in user record returned from Quorlane.";
@@ -31,7 +31,7 @@ std::optional<std::string> firstError(const Json& answer) {
 
 } // namespace
 
-ZDUserInfoProxy::ZDUserInfoProxy() : ZDCallProxy(NAME, ZendrillModuleNotifications::FACADE_KEY, FAILURE) {
+ZDUserInfoProxy::ZDUserInfoProxy() : ZDCallProxy(NAME, ZendrillModuleNotifications::FACADE_KEY, USER_INFO_FAILURE) {
     leaveOutLogoutButton();
 }
 
@@ -94,7 +94,7 @@ void ZDUserInfoProxy::turnAway(const std::string& reason, const QLRequest& reque
         const std::string token = request.urlVariables().get("auth_token").value();
         QLLogger::error(QLError(std::string(QLError::SWITCH_NOT_FOUND) + "Unexpected ZD Error message"),
                         {{"sw", StringTool::replaceAll(reason, token, Secrets::MASK)}});
-        sendNotification(QLNotifications::SHOW_ERROR_POPUP, FAILURE.popup);
+        sendNotification(QLNotifications::SHOW_ERROR_POPUP, USER_INFO_FAILURE.popup);
     }
 }
 

@@ -10,9 +10,9 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Could not load user status",
-                               "Zendrill - OAUTH - Could not load user status.",
-                               PopupConsts::ZD_USER_STATUS_PROXY_LOAD_ERROR};
+constexpr FailureTexts STATUS_FAILURE{"Zendrill - Could not load user status",
+                                      "Zendrill - OAUTH - Could not load user status.",
+                                      PopupConsts::ZD_USER_STATUS_PROXY_LOAD_ERROR};
 
 constexpr Seconds INTERVAL_ON_REGISTER{5};
 
@@ -27,7 +27,7 @@ int rise(int before, int now) {
 
 } // namespace
 
-ZDUserStatusProxy::ZDUserStatusProxy() : ZDCallProxy(NAME, ZendrillModuleNotifications::FACADE_KEY, FAILURE) {}
+ZDUserStatusProxy::ZDUserStatusProxy() : ZDCallProxy(NAME, ZendrillModuleNotifications::FACADE_KEY, STATUS_FAILURE) {}
 
 void ZDUserStatusProxy::onRegister() {
     startStatusPoll(INTERVAL_ON_REGISTER);

@@ -7,13 +7,13 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Could not send challenge complete.",
-                               "Zendrill - OAUTH - Could not send challenge complete.",
-                               PopupConsts::ZD_CHALLENGE_COMPLETE_PROXY_SAVE_ERROR};
+constexpr FailureTexts COMPLETION_FAILURE{"Zendrill - Could not send challenge complete.",
+                                          "Zendrill - OAUTH - Could not send challenge complete.",
+                                          PopupConsts::ZD_CHALLENGE_COMPLETE_PROXY_SAVE_ERROR};
 
 } // namespace
 
-ZDChallengeCompleteProxy::ZDChallengeCompleteProxy() : ZDGameCallProxy(NAME, FAILURE) {}
+ZDChallengeCompleteProxy::ZDChallengeCompleteProxy() : ZDGameCallProxy(NAME, COMPLETION_FAILURE) {}
 
 void ZDChallengeCompleteProxy::completeChallenge(int friendId, int gameId) {
     showSavingPopup(PopupConsts::SAVING_SCORES_MSG);

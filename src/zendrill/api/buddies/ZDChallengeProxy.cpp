@@ -9,13 +9,13 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Could not load challenge data.",
-                               "Zendrill - OAUTH - Could not load challenge data.",
-                               PopupConsts::ZD_CHALLENGE_PROXY_LOAD_ERROR};
+constexpr FailureTexts CHALLENGES_FAILURE{"Zendrill - Could not load challenge data.",
+                                          "Zendrill - OAUTH - Could not load challenge data.",
+                                          PopupConsts::ZD_CHALLENGE_PROXY_LOAD_ERROR};
 
 } // namespace
 
-ZDChallengeProxy::ZDChallengeProxy() : ZDCallProxy(NAME, ZDLauncherNotifications::FACADE_KEY, FAILURE) {}
+ZDChallengeProxy::ZDChallengeProxy() : ZDCallProxy(NAME, ZDLauncherNotifications::FACADE_KEY, CHALLENGES_FAILURE) {}
 
 void ZDChallengeProxy::requestChallenges() {
     showSavingPopup(PopupConsts::LOADING_DATA_MSG);

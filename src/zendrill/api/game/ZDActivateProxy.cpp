@@ -8,12 +8,13 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Could not activate game.", "Zendrill - OAUTH - Could not activate game.",
-                               PopupConsts::ZD_ACTIVATE_PROXY_LOAD_ERROR};
+constexpr FailureTexts ACTIVATION_FAILURE{"Zendrill - Could not activate game.",
+                                          "Zendrill - OAUTH - Could not activate game.",
+                                          PopupConsts::ZD_ACTIVATE_PROXY_LOAD_ERROR};
 
 } // namespace
 
-ZDActivateProxy::ZDActivateProxy() : ZDGameCallProxy(NAME, FAILURE) {}
+ZDActivateProxy::ZDActivateProxy() : ZDGameCallProxy(NAME, ACTIVATION_FAILURE) {}
 
 void ZDActivateProxy::tabletActivate() {
     fetchOAuthToken([this](const std::string& token) { requestActivation(token); });

@@ -13,9 +13,9 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Error loading Zendrill game data",
-                               "Zendrill - OAUTH - Error loading Zendrill game data.",
-                               PopupConsts::ZD_GAME_PROXY_LOAD_ERROR};
+constexpr FailureTexts GAME_FAILURE{"Zendrill - Error loading Zendrill game data",
+                                    "Zendrill - OAUTH - Error loading Zendrill game data.",
+                                    PopupConsts::ZD_GAME_PROXY_LOAD_ERROR};
 
 bool fillsTheBoard(const std::string& letters) {
     const auto isLetter = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
@@ -24,7 +24,7 @@ bool fillsTheBoard(const std::string& letters) {
 
 } // namespace
 
-ZDGameProxy::ZDGameProxy() : ZDGameCallProxy(NAME, FAILURE) {}
+ZDGameProxy::ZDGameProxy() : ZDGameCallProxy(NAME, GAME_FAILURE) {}
 
 void ZDGameProxy::load() {
     _competitionId = ZDUserVO::getInstance().competitionId;

@@ -8,12 +8,12 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Could not save score.", "Zendrill - OAUTH - Could not save score.",
-                               PopupConsts::ZD_SAVE_SCORE_PROXY_ERROR};
+constexpr FailureTexts SAVE_FAILURE{"Zendrill - Could not save score.", "Zendrill - OAUTH - Could not save score.",
+                                    PopupConsts::ZD_SAVE_SCORE_PROXY_ERROR};
 
 } // namespace
 
-ZDSaveScoreProxy::ZDSaveScoreProxy() : ZDGameCallProxy(NAME, FAILURE) {}
+ZDSaveScoreProxy::ZDSaveScoreProxy() : ZDGameCallProxy(NAME, SAVE_FAILURE) {}
 
 void ZDSaveScoreProxy::saveScore() {
     showSavingPopup(PopupConsts::SAVING_SCORES_MSG);

@@ -9,13 +9,13 @@
 namespace zd {
 namespace {
 
-constexpr FailureTexts FAILURE{"Zendrill - Error loading Zendrill top scores data",
-                               "Zendrill - OAUTH - Error loading Zendrill top scores data.",
-                               PopupConsts::ZD_TOP_SCORES_PROXY_LOAD_ERROR};
+constexpr FailureTexts TOP_SCORES_FAILURE{"Zendrill - Error loading Zendrill top scores data",
+                                          "Zendrill - OAUTH - Error loading Zendrill top scores data.",
+                                          PopupConsts::ZD_TOP_SCORES_PROXY_LOAD_ERROR};
 
 } // namespace
 
-ZDTopScoresProxy::ZDTopScoresProxy() : ZDCallProxy(NAME, ZDLauncherNotifications::FACADE_KEY, FAILURE) {}
+ZDTopScoresProxy::ZDTopScoresProxy() : ZDCallProxy(NAME, ZDLauncherNotifications::FACADE_KEY, TOP_SCORES_FAILURE) {}
 
 void ZDTopScoresProxy::load() {
     showSavingPopup(PopupConsts::LOADING_DATA_MSG);

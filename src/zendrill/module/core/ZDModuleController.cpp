@@ -17,7 +17,7 @@
 namespace zd {
 namespace {
 
-using Notes = ZendrillModuleFacade;
+using Core = ZendrillModuleFacade;
 
 bool isLocalGame() {
     return ZendrillVO::getInstance().practiceMode || !FlashVarsVO::getInstance().internetConnectionAllowed;
@@ -35,15 +35,15 @@ std::optional<std::string> chooseLocalLetters(ZendrillVO& record) {
 } // namespace
 
 void ZDModuleController::execute(const Notification& note) {
-    if (note.name == Notes::LOAD_GAME_ID_AND_LETTERS)
+    if (note.name == Core::LOAD_GAME_ID_AND_LETTERS)
         loadGameIdAndLetters();
-    else if (note.name == Notes::ACTIVATE_AND_START_GAME)
+    else if (note.name == Core::ACTIVATE_AND_START_GAME)
         activateAndStartGame();
-    else if (note.name == Notes::SAVE_SCORE)
+    else if (note.name == Core::SAVE_SCORE)
         saveScore();
-    else if (note.name == Notes::SCORE_SAVED)
+    else if (note.name == Core::SCORE_SAVED)
         onScoreSaved();
-    else if (note.name == Notes::CHECK_AND_REPORT_PRACTICE_GAMES)
+    else if (note.name == Core::CHECK_AND_REPORT_PRACTICE_GAMES)
         reportPracticeGames();
     else
         QLLogger::switchNotFound(note.name);
@@ -54,29 +54,29 @@ void ZDModuleController::loadGameIdAndLetters() {
 
     ZendrillVO& record = ZendrillVO::getInstance();
     const auto letters = chooseLocalLetters(record);
-    if (!letters) return sendNotification(Notes::SHOW_ERROR_POPUP, PopupConsts::ZD_GAME_PROXY_LOAD_ERROR);
+    if (!letters) return sendNotification(Core::SHOW_ERROR_POPUP, PopupConsts::ZD_GAME_PROXY_LOAD_ERROR);
     record.letters = *letters;
     if (record.isGrandFinalBuild()) {
         record.grandFinalOrigGoldOrderAr =
             ZDGrandFinalConsts::retrieveGoldOrder(record.grandFinalRoundName, record.grandFinalGameIndex).value();
         record.resetModifiedGoldOrderAr();
     }
-    sendNotification(Notes::GAME_ID_AND_LETTERS_ARE_READY);
+    sendNotification(Core::GAME_ID_AND_LETTERS_ARE_READY);
 }
 
 void ZDModuleController::activateAndStartGame() {
-    sendNotification(Notes::CLEAR_START_VIEW);
-    if (isLocalGame()) return sendNotification(Notes::GAME_ACTIVATED);
+    sendNotification(Core::CLEAR_START_VIEW);
+    if (isLocalGame()) return sendNotification(Core::GAME_ACTIVATED);
     obtainProxy<ZDActivateProxy>(*facade())->activate();
 }
 
 void ZDModuleController::saveScore() {
-    if (isLocalGame()) return sendNotification(Notes::SCORE_SAVED);
+    if (isLocalGame()) return sendNotification(Core::SCORE_SAVED);
     obtainProxy<ZDSaveScoreProxy>(*facade())->saveScore();
 }
 
 void ZDModuleController::onScoreSaved() {
-    sendNotification(Notes::LOAD_END_VIEW);
+    sendNotification(Core::LOAD_END_VIEW);
     ZendrillVO& record = ZendrillVO::getInstance();
     if (record.challengeMode())
         obtainProxy<ZDChallengeCompleteProxy>(*facade())->completeChallenge(record.buddyId(),
@@ -85,7 +85,7 @@ void ZDModuleController::onScoreSaved() {
         record.incrementPracticeCount();
         record.incrementPracticeGamesPopupCount();
     }
-    if (FlashVarsVO::getInstance().internetConnectionAllowed) sendNotification(Notes::CHECK_AND_REPORT_PRACTICE_GAMES);
+    if (FlashVarsVO::getInstance().internetConnectionAllowed) sendNotification(Core::CHECK_AND_REPORT_PRACTICE_GAMES);
 }
 
 void ZDModuleController::reportPracticeGames() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+/// What Browser.js does for the C++ side.
+extern "C" {
+
+/// `bytes` is the answer's body, or with a status of 0 the reason why there is none. It lasts only for the call.
+using BrowserAnswered = void(void* asker, int status, const char* bytes, size_t size);
+
+/// Starts a request, which `asker` stands for from then on. `headers` holds names and values by turns, and then null.
+void browserFetch(void* asker, const char* method, const char* url, const char* const* headers, const char* body,
+                  size_t bodySize, size_t maxAnswerSize, BrowserAnswered* answered);
+/// No answer comes after this.
+void browserAbandonFetch(void* asker);
+
+/// Lets sound play again if the browser has stopped it. That works only while a press is being handled.
+void browserResumeAudio();
+}

@@ -1,0 +1,56 @@
+// The functions that Browser.h declares. Emscripten links them into the module's script.
+mergeInto(LibraryManager.library, {
+    $openFetches: {},
+
+    browserFetch__deps: ['$openFetches', '$dynCall', 'malloc', 'free'],
+    browserFetch: function (asker, method, url, headers, body, bodySize, maxAnswerSize, answered) {
+        const control = new AbortController();
+        openFetches[asker] = control;
+        const request = {
+            method: UTF8ToString(method),
+            headers: [],
+            body: body ? HEAPU8.slice(body, body + bodySize) : null,
+            cache: 'no-store',
+            redirect: 'error',
+            signal: control.signal,
+        };
+        for (let at = headers >> 2; HEAPU32[at]; at += 2)
+            request.headers.push([UTF8ToString(HEAPU32[at]), UTF8ToString(HEAPU32[at + 1])]);
+
+        function deliver(status, bytes) {
+            if (control.signal.aborted) return;
+            delete openFetches[asker];
+            const copy = _malloc(bytes.length);
+            HEAPU8.set(bytes, copy);
+            dynCall('viiii', answered, [asker, status, copy, bytes.length]);
+            _free(copy);
+        }
+
+        // The browser's own reason is left out, as it could quote the address.
+        const fail = (reason) => deliver(0, new TextEncoder().encode(reason));
+
+        let status;
+        fetch(UTF8ToString(url), request)
+            .then((response) => {
+                status = response.status;
+                return response.arrayBuffer();
+            })
+            .then(
+                (bytes) =>
+                    bytes.byteLength > maxAnswerSize ? fail('The answer is too long') : deliver(status, new Uint8Array(bytes)),
+                () => fail('The browser could not reach the server'));
+    },
+
+    browserAbandonFetch__deps: ['$openFetches'],
+    browserAbandonFetch: function (asker) {
+        if (openFetches[asker]) openFetches[asker].abort();
+        delete openFetches[asker];
+    },
+
+    // SDL's audio driver calls these two without asking for them.
+    browserResumeAudio__deps: ['$autoResumeAudioContext', '$dynCall'],
+    browserResumeAudio: function () {
+        const context = Module['SDL2'] && Module['SDL2'].audioContext;
+        if (context && context.state !== 'running') context.resume();
+    },
+});

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/host/sdl/SdlAudio.h"
+#include "platform/host/sdl/SdlFrontEnd.h"
+
+namespace zd {
+
+/// Runs the app in a web page, on its element "canvas", which the page has given a size. The browser calls it for
+/// every frame and press from the moment it is made, so it must last as long as the page.
+class WebHost {
+public:
+    /// Throws if the browser cannot draw the stage.
+    explicit WebHost(const std::string& title);
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+private:
+    void step();
+    void startSound();
+
+    SdlFrontEnd _frontEnd;
+    std::unique_ptr<SdlAudio> _audio;
+};
+
+} // namespace zd

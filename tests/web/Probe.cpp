@@ -1,0 +1,24 @@
+// Linked only into the module that the browser tests play, so that they can see what the driver sees.
+#include "common/tools/QLLogger.h"
+#include "drive/StageTree.h"
+
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+/// The visible display objects as JSON, which lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* probeStage() {
+    static std::string text;
+    nlohmann::json nodes = nlohmann::json::array();
+    for (const zd::StageNode& node : zd::visibleNodes())
+        nodes.push_back({{"class", node.className},
+                         {"x", node.bounds.centre().x},
+                         {"y", node.bounds.centre().y},
+                         {"art", node.art.value_or("")},
+                         {"text", node.text.value_or("")}});
+    text = nodes.dump();
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int probeErrorCount() {
+    return zd::QLLogger::errorCount();
+}

@@ -1,0 +1,155 @@
+// Plays the site that the preset "web-test" builds, served by the stand-in. tests/CMakeLists.txt sets the variables.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync, spawn} = require('node:child_process');
+const {once} = require('node:events');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const readline = require('node:readline');
+const {test} = require('node:test');
+const zlib = require('node:zlib');
+const {Page} = require('./page');
+
+const {ZENDRILL_SERVER_PROGRAM: SERVER, ZENDRILL_WEB_BUILD: BUILD} = process.env;
+const SITE = path.join(BUILD, 'site');
+const STUDENT = 'mia';
+
+function buildSetting(name) {
+    return fs.readFileSync(path.join(BUILD, 'CMakeCache.txt'), 'utf8').match(`\nZENDRILL_${name}:\\w+=(.+)`)[1];
+}
+
+/** A stand-in that ends with the test, and takes the page's games as the student's. */
+async function startServer(test) {
+    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'zendrill-server-'));
+    const password = execFileSync(SERVER, ['--data', data, 'add-user', STUDENT], {encoding: 'utf8'}).trim();
+    const server = spawn(SERVER, ['--data', data, '--port', '0', '--site', SITE, '--anonymous', STUDENT], {
+        env: {...process.env, ZENDRILL_INTEGRITY: buildSetting('INTEGRITY')},
+        stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    const ended = once(server, 'close');
+    test.after(async () => {
+        server.kill();
+        await ended;
+        fs.rmSync(data, {recursive: true});
+    });
+    const [line] = await once(readline.createInterface(server.stdout), 'line');
+    const url = line.split(' ').pop();
+
+    const ask = async (address, request) => {
+        const response = await fetch(url + address, request);
+        assert.ok(response.ok, `${address}: HTTP status ${response.status}`);
+        return response.json();
+    };
+    const body = JSON.stringify({grant_type: 'password', username: STUDENT, password});
+    const grant = await ask('/oauth/token', {method: 'POST', headers: {'Content-Type': 'application/json'}, body});
+    const login = `?auth_token=${grant.access_token}`;
+    const {id} = await ask(`/tokens/setup${login}`);
+    return {url, userId: id, topScores: () => ask(`/api/users/${id}/top_scores${login}`)};
+}
+
+function wordOf(letters) {
+    const read = (name) => fs.readFileSync(path.join(__dirname, '../../assets/words', name), 'utf8').toUpperCase().split('\n');
+    const banned = new Set(read('banned.txt'));
+    return read('dictionary.txt').find((word) => word.length === 3 && new Set(word).size === 3 && !banned.has(word) &&
+                                                 [...word].every((letter) => letters.includes(letter)));
+}
+
+/** Presses Start and waits for the game's clock to run. Gives the tray, and the board's tiles by their letters. */
+async function startGame(page, clockAtStart) {
+    await page.until(() => cover.className === 'lifted');
+    await page.press(await page.art('ZDStartView.StartBtn'));
+    await page.skipUntilBelow(clockAtStart, 100);
+    const tiles = await page.until((nodes) => nodes.filter((node) => node.class === 'Tile'));
+    const byLetter = tiles.map((tile) => [tile.art.charAt('Tile'.length), tile]);
+    return {tiles: Object.fromEntries(byLetter), tray: await page.art('DragBacking')};
+}
+
+/** A tap would send the tile to the tray too, so this also sees it follow the pointer on the way. */
+async function dragToTray(page, tile, tray, slot = 0) {
+    const end = {x: tray.x + 80 * slot, y: tray.y};
+    const halfWay = {x: (tile.x + end.x) / 2, y: (tile.y + end.y) / 2};
+    const isNear = (nodes, name, {x, y}, across) =>
+        nodes.some((node) => node.art.startsWith(name) && Math.abs(node.x - x) < across && Math.abs(node.y - y) < 30);
+    const name = tile.art.replace(/\d+$/, '');
+
+    await page.pointer('down', tile);
+    await page.pointer('move', {x: tile.x, y: tile.y + 20});
+    await page.pointer('move', halfWay);
+    await page.until(isNear, [name, halfWay, 30]);
+    await page.pointer('move', end);
+    await page.pointer('up', end);
+    await page.play(0.5);
+    await page.until(isNear, [name, tray, 300]);
+}
+
+async function expectNoErrors(page) {
+    assert.deepEqual(page.errors, []);
+    assert.equal(await page.browser.evaluate(() => zendrill.ccall('probeErrorCount', 'number')), 0);
+}
+
+test('a competition game is played by mouse from the loading screen to the end, saved, and started afresh', async (t) => {
+    const server = await startServer(t);
+    const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}&currentRound=1&gameLength=60`);
+    await page.art('LoadingImage');
+    assert.ok(await page.browser.evaluate(() => progress.value > 0 && !zendrill.SDL2?.audioContext));
+
+    const {tiles, tray} = await startGame(page, '01:00');
+    await page.until(() => zendrill.SDL2.audioContext.state === 'running');
+    const word = wordOf(Object.keys(tiles));
+    for (const [slot, letter] of [...word].entries()) await dragToTray(page, tiles[letter], tray, slot);
+    await page.shot('mouse-game');
+    await page.press(await page.art('MarkBtn'));
+    await page.until((nodes, word) => nodes.some((node) => node.text.toUpperCase() === word), [word]);
+
+    await page.skipUntilBelow('00:04', 1000);
+    await page.art('ZDEndView.EndPopupContinue');
+    const scores = await server.topScores();
+    assert.ok(scores.length === 1 && scores[0] > 0, `The server has the scores [${scores}]`);
+    await page.until((nodes, score) => nodes.some(({text}) => text.split(/\s/).includes(score)), [String(scores[0])]);
+
+    await page.play(3);
+    await page.shot('mouse-end');
+    await page.press(await page.art('ZDEndView.EndPopupContinue'));
+    await page.art('ZDStartView.StartBtn');
+    await expectNoErrors(page);
+});
+
+test('on a dense tablet the bare address opens a practice game, whose tiles follow a finger', async (t) => {
+    const server = await startServer(t);
+    const page = await Page.open(t, server.url, {width: 1180, height: 820, density: 2, touch: true});
+    const {tiles, tray} = await startGame(page, '03:00');
+    await dragToTray(page, Object.values(tiles)[0], tray);
+    await page.shot('touch-game');
+
+    const seen = await page.browser.evaluate(() => ({
+        pixels: [canvas.width, canvas.height],
+        scrolled: scrollY + visualViewport.offsetTop,
+        sound: zendrill.SDL2.audioContext.state,
+        calls: performance.getEntriesByType('resource').filter(({name}) => name.includes('/api/')).length,
+    }));
+    assert.deepEqual(seen, {pixels: [2360, 1640], scrolled: 0, sound: 'running', calls: 0});
+    await expectNoErrors(page);
+});
+
+test('a browser that cannot run the game says so', async (t) => {
+    const server = await startServer(t);
+    const page = await Page.open(t, server.url, {setUp: () => delete window.WebAssembly});
+    await page.until(() => message.textContent.includes('cannot run in this browser'));
+    await page.shot('unsupported');
+});
+
+test('the download is small, and holds neither the launcher nor its secrets', (t) => {
+    const files = fs.readdirSync(SITE).flatMap((name) => fs.statSync(path.join(SITE, name)).isFile()
+        ? [name] : fs.readdirSync(path.join(SITE, name)).map((inner) => path.join(name, inner)));
+    const contents = files.map((name) => fs.readFileSync(path.join(SITE, name)));
+    const size = contents.reduce((sum, bytes) => sum + zlib.gzipSync(bytes).length, 0);
+    t.diagnostic(`${size} bytes gzipped`);
+    assert.ok(size <= 2_000_000, `${size} bytes gzipped`);
+
+    const whole = Buffer.concat(contents);
+    assert.ok(whole.includes('ZendrillModule') && whole.includes(buildSetting('INTEGRITY')));
+    const unwanted = ['ZDLauncher', 'zdlauncher', 'art/keyboard', 'Liberation', ...['ADMIN_CODE', 'ERROR_API_KEY'].map(buildSetting)];
+    assert.deepEqual(unwanted.filter((text) => whole.includes(text)), []);
+});
