@@ -90,7 +90,7 @@ protected:
             setenv(folder, display.folder().c_str(), 1);
         // Many containers do not allow the namespaces that WebKit's sandbox is made of.
         if (ChildProcess({"bwrap", "--unshare-all", "--ro-bind", "/", "/", "--proc", "/proc", "true"}).wait() != 0)
-            setenv("WEBKIT_FORCE_SANDBOX", "0", 1);
+            setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
 
         // Whatever loses its parent becomes a child of the test, where it can be seen.
         prctl(PR_SET_CHILD_SUBREAPER, 1);
