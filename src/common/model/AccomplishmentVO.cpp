@@ -1,6 +1,7 @@
 #include "common/model/AccomplishmentVO.h"
 
 #include "common/model/UserVO.h"
+#include "common/tools/AccomplishmentConsts.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLJson.h"
 #include "common/tools/QLLogger.h"
@@ -58,7 +59,7 @@ std::optional<AccomplishmentEvent> AccomplishmentVO::makeEvent(std::string_view 
 }
 
 void AccomplishmentVO::addAwardObj(std::string_view type, std::string_view value) {
-    if (value == "mystery_item") value = "a mystery item";
+    if (value == AccomplishmentConsts::MS_MYSTERY_ITEM) value = "a mystery item";
     for (const AwardText& text : AWARD_TEXTS)
         if (text.type == type)
             return _awardMessages.push_back(std::string(text.before).append(value).append(text.after));

@@ -1,6 +1,7 @@
 #include "common/model/BackgroundScaleTool.h"
 
 #include "common/model/QLStaticVars.h"
+#include "common/tools/ColourConsts.h"
 #include "common/tools/QLLogger.h"
 #include "platform/core/Numbers.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr double ROUNDING_SLACK = 1e-6;
 
 void layOverWhite(Image& image) {
-    const Pixel white = Pixel::fromRgb(0xFFFFFF);
+    const Pixel white = Pixel::fromRgb(ColourConsts::WHITE);
     std::for_each_n(image.data(), image.width() * image.height(), [white](Pixel& pixel) {
         if (pixel.a != 255) pixel = pixel.over(white);
     });

@@ -29,8 +29,8 @@ void UserVO::populateVO(int id, std::string shortName, std::string lang, int acc
 }
 
 void UserVO::resetVO() {
-    _id = -1;
-    _shortName = _lang = "";
+    _id = UnassignedConsts::NUM;
+    _shortName = _lang = UnassignedConsts::STR;
     _questUser = false;
     _accountType.clear();
     _hasNotBeenPopulatedYet = true;
@@ -38,27 +38,36 @@ void UserVO::resetVO() {
 }
 
 void UserVO::setCredits(int credits) {
-    setBalance(_credits, credits, QLError("Credits have already been set! You should call incrementCredits() or decrementCredits()"));
+    setBalance(_credits, credits,
+               QLError("Credits have already been set! You should call incrementCredits() or decrementCredits()"));
 }
 
 void UserVO::incrementCredits(int amount) {
-    changeBalance(_credits, amount, QLError("Trying to increment _credits but they have not been set in the first place!"));
+    changeBalance(_credits, amount,
+                  QLError("Trying to increment _credits but they have not been set in the first place!"));
 }
 
 void UserVO::decrementCredits(int amount) {
-    changeBalance(_credits, -static_cast<double>(amount), QLError("Trying to decrement _credits but they have not been set in the first place!"));
+    changeBalance(_credits, -static_cast<double>(amount),
+                  QLError("Trying to decrement _credits but they have not been set in the first place!"));
 }
 
 void UserVO::setPoints(int points) {
-    setBalance(_points, points, QLError("Points have already been set! You should call incrementPoints() or decrementPoints()"));
+    setBalance(_points, points,
+               QLError("Points have already been set! You should call incrementPoints() or decrementPoints()"));
 }
 
 void UserVO::incrementPoints(int amount) {
-    changeBalance(_points, amount, QLError("Trying to increment _points but they have not been set in the first place!"));
+    changeBalance(_points, amount,
+                  QLError("Trying to increment _points but they have not been set in the first place!"));
 }
 
 Json UserVO::getSession() const {
-    const LogValues session{{"userId", std::to_string(_id)}, {"accountId", _accountID}, {"userName", _shortName}, {"lang", _lang}, {"questUser", _questUser}};
+    const LogValues session{{"userId", std::to_string(_id)},
+                            {"accountId", _accountID},
+                            {"userName", _shortName},
+                            {"lang", _lang},
+                            {"questUser", _questUser}};
     return session.json();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/tools/JsonFwd.h"
+#include "common/tools/UnassignedConsts.h"
 #include "platform/core/Singleton.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ public:
     static constexpr std::string_view ACCOUNT_TYPE_HOME = "Home";
     static constexpr std::string_view ACCOUNT_TYPE_SCHOOL = "School";
     /// What a balance reads until it is set.
-    static constexpr int NOT_SET = -1;
+    static constexpr int NOT_SET = UnassignedConsts::NUM;
 
     /// Stores nothing if the record has been populated since its last reset.
     void populateVO(int id, std::string shortName, std::string lang, int accountID);

@@ -30,6 +30,8 @@ public:
 /// The base of a game module's facade.
 class QLModuleFacade : public QLFacade {
 public:
+    static constexpr std::string_view NOTIFICATION_KEY = "QLModuleFacade.";
+
     using QLFacade::QLFacade;
 };
 

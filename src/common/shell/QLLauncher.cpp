@@ -84,7 +84,7 @@ void QLLauncher::createStageFill() {
     const FlashVarsVO& flashVars = FlashVarsVO::getInstance();
     const Rect screen{0, 0, double(flashVars.screenResolutionX()), double(flashVars.screenResolutionY())};
     const auto fill = addChild(make<Sprite>());
-    fill->addChild(make<Shape>(screen, Pixel::fromRgb(0x000000)));
+    fill->addChild(make<Shape>(screen, Pixel::fromRgb(ColourConsts::BLACK)));
     fill->setMouseEnabled(false);
     fill->setMouseChildren(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/tools/ColourConsts.h"
+#include "common/ui/text/FontConsts.h"
 #include "platform/display/Sprite.h"
 
 namespace zd {
@@ -62,8 +64,8 @@ protected:
 
     virtual QLFacade* facade() const;
     virtual void populateFlashVarsVO();
-    virtual uint32_t popupColour() const { return 0x4F2811; }
-    virtual std::string_view popupFont() const { return "cffMikadoBold"; }
+    virtual uint32_t popupColour() const { return ColourConsts::POPUP_BROWN; }
+    virtual std::string_view popupFont() const { return FontConsts::CFF_MIKADO_BOLD; }
 
     /// Views and popups can be shown once the holders exist.
     virtual void createHolders();

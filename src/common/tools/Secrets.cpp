@@ -2,7 +2,7 @@
 
 #include "common/tools/QLJson.h"
 #include "common/tools/StringTool.h"
-#include "common/tools/URLCoder.h"
+#include "platform/net/Url.h"
 
 #include <algorithm>
 
@@ -32,11 +32,11 @@ public:
 
     size_t position() const { return _position; }
     bool atEnd() const { return _position >= _text.size(); }
-    bool escaped() const { return URLCoder::escapedByte(_text.substr(_position)).has_value(); }
+    bool escaped() const { return escapedByte(_text.substr(_position)).has_value(); }
 
     bool isAt(std::string_view characters) const {
         if (atEnd()) return false;
-        const char character = URLCoder::escapedByte(_text.substr(_position)).value_or(_text[_position]);
+        const char character = escapedByte(_text.substr(_position)).value_or(_text[_position]);
         return characters.find(character) != std::string_view::npos;
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/tools/StringTool.h"
 #include "platform/core/Utf8.h"
+#include "platform/net/Url.h"
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@ namespace zd {
 namespace {
 
 constexpr std::string_view PLAIN_MARKS = "@-_.*+/";
+constexpr size_t WIDE_ESCAPE_LENGTH = 6;
 constexpr char32_t HIGH_SURROGATES = 0xD800;
 constexpr char32_t LOW_SURROGATES = 0xDC00;
 constexpr char32_t SURROGATE_COUNT = 0x400;
@@ -24,12 +26,13 @@ bool staysAsItIs(char32_t character) {
            (StringTool::isLetterOrDigit(ascii) || PLAIN_MARKS.find(ascii) != std::string_view::npos);
 }
 
-std::optional<uint32_t> hexAfter(std::string_view prefix, size_t digits, std::string_view text) {
-    if (!text.starts_with(prefix) || text.size() < prefix.size() + digits) return std::nullopt;
-    const char* begin = text.data() + prefix.size();
-    uint32_t value = 0;
-    if (std::from_chars(begin, begin + digits, value, 16).ptr != begin + digits) return std::nullopt;
-    return value;
+/// The code unit of the %uXXXX escape that the text starts with, if it does.
+std::optional<uint32_t> escapedUnit(std::string_view text) {
+    if (text.size() < WIDE_ESCAPE_LENGTH || !text.starts_with("%u")) return std::nullopt;
+    const char* end = text.data() + WIDE_ESCAPE_LENGTH;
+    uint32_t unit = 0;
+    if (std::from_chars(text.data() + 2, end, unit, 16).ptr != end) return std::nullopt;
+    return unit;
 }
 
 std::string wideEscape(uint32_t unit) {
@@ -38,15 +41,14 @@ std::string wideEscape(uint32_t unit) {
 
 /// Takes a %uXXXX escape, or a surrogate pair of them, off the front of the text.
 std::optional<char32_t> takeWideEscape(std::string_view& text) {
-    constexpr size_t LENGTH = 6;
-    const auto unit = hexAfter("%u", 4, text);
+    const auto unit = escapedUnit(text);
     if (!unit) return std::nullopt;
-    text.remove_prefix(LENGTH);
+    text.remove_prefix(WIDE_ESCAPE_LENGTH);
     const uint32_t high = *unit - HIGH_SURROGATES;
     if (high >= 2 * SURROGATE_COUNT) return *unit;
-    const uint32_t low = hexAfter("%u", 4, text).value_or(0) - LOW_SURROGATES;
+    const uint32_t low = escapedUnit(text).value_or(0) - LOW_SURROGATES;
     if (high >= SURROGATE_COUNT || low >= SURROGATE_COUNT) return REPLACEMENT;
-    text.remove_prefix(LENGTH);
+    text.remove_prefix(WIDE_ESCAPE_LENGTH);
     return FIRST_PAIRED + high * SURROGATE_COUNT + low;
 }
 
@@ -54,7 +56,7 @@ std::optional<char32_t> takeWideEscape(std::string_view& text) {
 std::string takeByteEscapes(std::string_view& text) {
     std::string bytes;
     std::u32string latin1;
-    for (; const auto byte = URLCoder::escapedByte(text); text.remove_prefix(3)) {
+    for (; const auto byte = escapedByte(text); text.remove_prefix(3)) {
         bytes += *byte;
         latin1 += static_cast<unsigned char>(*byte);
     }
@@ -92,12 +94,6 @@ std::string URLCoder::unescape(std::string_view text) {
         }
     }
     return plain;
-}
-
-std::optional<char> URLCoder::escapedByte(std::string_view text) {
-    const auto value = hexAfter("%", 2, text);
-    if (!value) return std::nullopt;
-    return static_cast<char>(*value);
 }
 
 } // namespace zd

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,6 @@ struct URLCoder {
     static std::string escape(std::string_view text);
     /// Undoes `escape`. Escapes that spell well-formed UTF-8, as a browser writes them, are read as that.
     static std::string unescape(std::string_view text);
-
-    /// The byte of the %XX escape that the text starts with, if it does.
-    static std::optional<char> escapedByte(std::string_view text);
 };
 
 } // namespace zd

@@ -22,14 +22,18 @@ std::string percentEncode(std::string_view text) {
 std::string percentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
-        auto byte = static_cast<unsigned char>(text.front());
-        unsigned char escaped = 0;
-        const bool isEscape = byte == '%' && text.size() >= 3 &&
-                              std::from_chars(text.data() + 1, text.data() + 3, escaped, 16).ptr == text.data() + 3;
-        decoded += static_cast<char>(isEscape ? escaped : byte);
-        text.remove_prefix(isEscape ? 3 : 1);
+        const auto byte = escapedByte(text);
+        decoded += byte.value_or(text.front());
+        text.remove_prefix(byte ? 3 : 1);
     }
     return decoded;
+}
+
+std::optional<char> escapedByte(std::string_view text) {
+    if (text.size() < 3 || text.front() != '%') return std::nullopt;
+    unsigned char byte = 0;
+    if (std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr != text.data() + 3) return std::nullopt;
+    return static_cast<char>(byte);
 }
 
 } // namespace zd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ std::string percentEncode(std::string_view text);
 
 /// Undoes %XX escapes. A "%" that starts none stays as it is.
 std::string percentDecode(std::string_view text);
+
+/// The byte of the %XX escape that the text starts with, if it does.
+std::optional<char> escapedByte(std::string_view text);
 
 } // namespace zd

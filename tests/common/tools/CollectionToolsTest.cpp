@@ -1,5 +1,6 @@
 #include "common/tools/DictionaryTool.h"
 #include "common/tools/GUIDTool.h"
+#include "common/tools/MathConvertor.h"
 #include "common/tools/VectorTool.h"
 #include "platform/time/Random.h"
 #include "support/PlatformTest.h"
@@ -63,6 +64,16 @@ TEST_F(Arithmetic, HalvesGoUpAndDecimalsAreCut) {
     EXPECT_EQ(MathTools::roundToTwoDecimals(0.29), 0.28);
     EXPECT_TRUE(MathTools::inRange(5, 5, 10));
     EXPECT_FALSE(MathTools::inRange(5, 5, 10, false));
+}
+
+TEST_F(Arithmetic, UnitsAreConvertedBothWays) {
+    EXPECT_NEAR(MathConvertor::degreesToRadians(90), 1.570796, 1e-6);
+    EXPECT_NEAR(MathConvertor::radiansToDegrees(1), 57.29578, 1e-5);
+    EXPECT_NEAR(MathConvertor::poundsToKilos(14), 6.3503, 1e-4);
+    EXPECT_NEAR(MathConvertor::kilosToPounds(6.3503), 14, 1e-4);
+    EXPECT_NEAR(MathConvertor::inchesToCm(12), 30.48, 1e-4);
+    EXPECT_NEAR(MathConvertor::cmToInches(30.48), 12, 1e-4);
+    EXPECT_EQ(MathConvertor::minutesToMilliseconds(4), 240'000);
 }
 
 TEST_F(Arithmetic, IdentifiersOfTheSameInstantDiffer) {

@@ -117,6 +117,22 @@ TEST_F(Views, AViewClearedByItsOwnButtonStaysQuietAndFreesItsPictures) {
     EXPECT_EQ(BitmapData::liveBytes(), bytesBefore);
 }
 
+TEST_F(Views, AClearedViewNeitherBuildsNorSends) {
+    show();
+    for (const std::string_view type : {QLView::HIDE_KEYBOARD, AccomplishmentEvent::ACCOMPLISHMENT_ACHIEVED})
+        stage().addEventListener(type, this, [this](Event& event) { heard.push_back(event.type()); });
+    view->addToAccomplishmentsAr("score", "12");
+    view->clearViewData();
+
+    view->setupMe();
+    view->hideKeyboard();
+    view->sendCustomEvent(QLView::HIDE_KEYBOARD);
+    view->sendAccomplishmentEvent("won");
+
+    EXPECT_EQ(view->numChildren(), 0u);
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(Views, ItSlidesAndIsDraggedOnlyAsFarAsTheKeyboardIsHigh) {
     show(Device::TOUCH);
     view->centreOnText(500);

@@ -41,7 +41,7 @@ void ComponentOwner::setInputFocusLocked(bool locked) {
 }
 
 void ComponentOwner::sendCustomEvent(std::string_view name, Body body) {
-    dispatchEvent(CustomEvent(name, std::move(body)));
+    if (!isCleared()) dispatchEvent(CustomEvent(name, std::move(body)));
 }
 
 SoundManager& ComponentOwner::soundManager() {

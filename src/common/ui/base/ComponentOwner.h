@@ -40,6 +40,7 @@ protected:
     /// Lists a component, puts it on top of the parent, which is this object unless given, and hands it back.
     template <class Component>
     std::shared_ptr<Component> adopt(std::shared_ptr<Component> component, Sprite* parent = nullptr) {
+        if (isCleared()) return component;
         componentsAr.push_back(component);
         return (parent ? parent : this)->addChild(std::move(component));
     }

@@ -3,8 +3,8 @@
 #include "common/model/AccomplishmentVO.h"
 #include "common/model/BackgroundScaleTool.h"
 #include "common/model/LayoutConsts.h"
+#include "common/tools/ArrayTool.h"
 #include "common/tools/ChunkLoader.h"
-#include "common/tools/MathTools.h"
 #include "common/tools/QLLogger.h"
 #include "common/tools/SoundEffectConsts.h"
 #include "common/ui/base/AssetBuilder.h"
@@ -110,6 +110,7 @@ void QLView::clearSoundManager() {
 }
 
 void QLView::createBackground(const Art& art, bool isIpad1) {
+    if (isCleared()) return;
     if (!art.clip) return QLLogger::error(QLError("backgroundAssetClass is NULL!"));
     backgroundAsset = addChild(BackgroundScaleTool::createBackground(art.clip, getStageWidth(), getStageHeight(),
                                                                      LayoutConsts::ORIG_ARTWORK_X_RES,
@@ -128,7 +129,11 @@ std::shared_ptr<StaticSpriteComponent> QLView::createStaticSprite(std::string_vi
 }
 
 std::string_view QLView::chooseRandomAsset(const std::vector<std::string_view>& linkageNames) {
-    return linkageNames.at(MathTools::randomNumber(0, static_cast<int>(linkageNames.size()) - 1));
+    return ArrayTool::chooseRandomElement(linkageNames).value();
+}
+
+void QLView::sendEvent(std::string_view name) {
+    if (!isCleared()) dispatchEvent(Event::bubbling(name));
 }
 
 void QLView::addToAccomplishmentsAr(std::string_view type, std::string_view value) {
@@ -136,11 +141,12 @@ void QLView::addToAccomplishmentsAr(std::string_view type, std::string_view valu
 }
 
 void QLView::sendAccomplishmentEvent(std::string_view name, std::optional<std::string_view> type) {
+    if (isCleared()) return;
     if (auto event = AccomplishmentVO::getInstance().makeEvent(name, type)) dispatchEvent(*event);
 }
 
 void QLView::addToVocalPlaylist(const SoundPtr& sound) {
-    if (!sound) return;
+    if (!sound || isCleared()) return;
     _onPlaylistComplete = nullptr;
     soundManager().addToVocalPlaylist(sound);
 }

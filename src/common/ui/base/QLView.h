@@ -13,6 +13,7 @@ class IInputTextComponent;
 class InputTextEvent;
 class KeyboardManager;
 
+/// What every view honours.
 class IQLView {
 public:
     virtual ~IQLView() = default;
@@ -49,7 +50,7 @@ public:
 
     void clearViewData() override;
 
-    void sendEvent(std::string_view name) { dispatchEvent(Event::bubbling(name)); }
+    void sendEvent(std::string_view name);
     static void addToAccomplishmentsAr(std::string_view type, std::string_view value);
     void sendAccomplishmentEvent(std::string_view name, std::optional<std::string_view> type = {});
 

@@ -21,7 +21,7 @@ void QLView::createKeyboardManager() {
 
 void QLView::clearKeyboardManager() {
     _curInputTextComponent = {};
-    _keyboardManager.reset();
+    if (const auto manager = std::exchange(_keyboardManager, nullptr)) manager->clearKeyboardManager();
 }
 
 void QLView::enableKeyboardManager() {

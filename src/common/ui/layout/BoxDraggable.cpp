@@ -1,5 +1,6 @@
 #include "common/ui/layout/BoxDraggable.h"
 
+#include "common/tools/ColourConsts.h"
 #include "common/tools/QLLogger.h"
 #include "common/ui/layout/EmptyBox.h"
 #include "common/ui/layout/VBox.h"
@@ -71,8 +72,8 @@ void BoxDraggable::removeComponentFromArray(const ComponentPtr& component) {
 void BoxDraggable::drawBackground() {
     const Rect outside{0, 0, width(), height()};
     const Rect inside{1, 1, outside.width - 2, outside.height - 2};
-    addChildAt(make<Shape>(inside, Pixel::fromRgb(0xFFFFFF), BACKGROUND_CORNER_RADIUS - 1), 0);
-    addChildAt(make<Shape>(outside, Pixel::fromRgb(0x000000), BACKGROUND_CORNER_RADIUS), 0);
+    addChildAt(make<Shape>(inside, Pixel::fromRgb(ColourConsts::WHITE), BACKGROUND_CORNER_RADIUS - 1), 0);
+    addChildAt(make<Shape>(outside, Pixel::fromRgb(ColourConsts::BLACK), BACKGROUND_CORNER_RADIUS), 0);
 }
 
 void BoxDraggable::listenForPress(QLComponent& component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tools/ColourConsts.h"
 #include "common/ui/buttons/ButtonComponent.h"
 #include "platform/display/Shape.h"
 
@@ -33,7 +34,7 @@ public:
                                   double unscaledRoundAmount = 0, double unscaledBottomYBuffer = 0);
 
     /// The bar shows while the content overflows. Only the first call makes one, of the width and rounding set by then.
-    void createScrollBar(uint32_t colour = 0xFFFFFF, double alpha = 1);
+    void createScrollBar(uint32_t colour = ColourConsts::WHITE, double alpha = 1);
     void setUnscaledScrollBarWidth(double width) { _unscaledScrollBarWidth = width; }
     void setUnscaledScrollBarRounding(double rounding) { _unscaledScrollBarRounding = rounding; }
     /// From now on items glide down when one is added at the top. The duration is that of the present items.

@@ -1,6 +1,7 @@
 #include "common/ui/text/FteLineComponent.h"
 
 #include "common/model/Address.h"
+#include "common/tools/ColourConsts.h"
 #include "common/tools/TextConst.h"
 #include "common/ui/layout/EmptyBox.h"
 #include "common/ui/text/FteWordComponent.h"
@@ -8,12 +9,6 @@
 #include "platform/display/InputEvents.h"
 
 namespace zd {
-namespace {
-
-constexpr uint32_t WRONG_COLOUR = 0x990000;
-constexpr uint32_t RIGHT_COLOUR = 0x009900;
-
-} // namespace
 
 bool FteLineComponent::addWordToLine(std::string_view word, int fontSize, std::string_view font,
                                      const LineWordOptions& options) {
@@ -35,7 +30,8 @@ bool FteLineComponent::addWordToLine(std::string_view word, int fontSize, std::s
         component->addEventListener(FteWordComponent::WORD_CLICKED, this,
                                     [link = *options.hyperlink] { openAddress(link); });
     }
-    if (_hasCorrectAndWrong) component->setWordStateColours(WRONG_COLOUR, RIGHT_COLOUR);
+    if (_hasCorrectAndWrong)
+        component->setWordStateColours(ColourConsts::INCORRECT_COLOUR, ColourConsts::CORRECT_COLOUR);
     addComponent(component);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/shell/QLLauncher.h"
+#include "common/tools/ColourConsts.h"
 #include "zendrill/api/Records.h"
 
 namespace zd {
@@ -79,7 +80,7 @@ protected:
     void populateFlashVarsVO() override;
     void createHolders() override;
     void setupTrackingCodes() override;
-    uint32_t popupColour() const override { return 0x363636; }
+    uint32_t popupColour() const override { return ColourConsts::ZD_DARK_GREY; }
 
     void handleDeactivate() override;
     void reactivate() override;

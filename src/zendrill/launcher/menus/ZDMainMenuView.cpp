@@ -1,5 +1,6 @@
 #include "zendrill/launcher/menus/ZDMainMenuView.h"
 
+#include "common/tools/ColourConsts.h"
 #include "common/tools/StringTool.h"
 #include "common/ui/layout/QLAlignment.h"
 #include "common/ui/text/FteTextComponent.h"
@@ -12,7 +13,7 @@ constexpr int LONGEST_NAME = 13;
 constexpr TextOptions NAME_STYLE{.fontSize = 30,
                                  .maxWidth = 210,
                                  .fontName = FontConsts::CFF_MIKADO_BOLD,
-                                 .fontColour = 0x363636,
+                                 .fontColour = ColourConsts::ZD_DARK_GREY,
                                  .alignment = QLAlignment::ALIGN_CENTRE_HORIZONTAL,
                                  .shortenToFit = true};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/shell/QLModule.h"
+#include "common/tools/ColourConsts.h"
 
 namespace zd {
 
@@ -34,7 +35,7 @@ protected:
     void loadFonts() override;
     void setupFacade() override;
     QLFacade* facade() const override { return _facade.get(); }
-    uint32_t popupColour() const override { return 0x363636; }
+    uint32_t popupColour() const override { return ColourConsts::ZD_DARK_GREY; }
     void clearModule() override;
 
 private:

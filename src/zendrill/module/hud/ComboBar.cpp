@@ -1,5 +1,6 @@
 #include "zendrill/module/hud/ComboBar.h"
 
+#include "common/tools/ColourConsts.h"
 #include "platform/display/Shape.h"
 #include "zendrill/module/hud/GameLayout.h"
 #include "zendrill/rules/GameRules.h"
@@ -28,7 +29,7 @@ void ComboBar::setupComboBar(const SpriteRipperPtr& ripper) {
     _bar->freezeAnim();
 
     const Rect fullBar{0, 0, _bar->width() - MASK_INSET * scaleAmount(), _bar->height()};
-    _barMask->addChild(make<Shape>(fullBar, Pixel::fromRgb(0xFFFFFF)));
+    _barMask->addChild(make<Shape>(fullBar, Pixel::fromRgb(ColourConsts::WHITE)));
     _barMask->setXY(translatePoint(GameLayout::COMBO_MASK_X_POS, GameLayout::COMBO_MASK_Y_POS, false));
     _bar->setMask(addChild(_barMask));
     stopDrain();

@@ -1,5 +1,6 @@
 #include "zendrill/module/hud/Notices.h"
 
+#include "common/tools/ColourConsts.h"
 #include "common/ui/layout/QLAlignment.h"
 #include "zendrill/module/hud/GameLayout.h"
 
@@ -55,9 +56,10 @@ void PointsPopupComponent::setupPointsPopupComponent(const SpriteRipperPtr& ripp
 }
 
 void PointsPopupComponent::showPoints(int points) {
-    _pointsText->createTextFromString(
-        std::to_string(points),
-        {.fontSize = 60, .maxWidth = 200, .fontColour = 0xFFFFFF, .alignment = QLAlignment::ALIGN_CENTRE_HORIZONTAL});
+    _pointsText->createTextFromString(std::to_string(points), {.fontSize = 60,
+                                                               .maxWidth = 200,
+                                                               .fontColour = ColourConsts::WHITE,
+                                                               .alignment = QLAlignment::ALIGN_CENTRE_HORIZONTAL});
     spring();
 }
 

@@ -1,5 +1,6 @@
 #include "zendrill/module/hud/UILayer.h"
 
+#include "common/tools/ColourConsts.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/hud/GameLayout.h"
 #include "zendrill/module/screens/GrandFinalistNameTag.h"
@@ -52,7 +53,7 @@ void UILayer::addLoop(const Art& art, std::string_view name, double x, double y)
 
 std::shared_ptr<FteTextComponent> UILayer::addReadOut(double x, double y) {
     const auto text = adopt(make<FteTextComponent>());
-    text->createTextFromString("", {.fontSize = READ_OUT_FONT_SIZE, .fontColour = 0xFFFFFF});
+    text->createTextFromString("", {.fontSize = READ_OUT_FONT_SIZE, .fontColour = ColourConsts::WHITE});
     text->setPosition(translatePoint(x, y));
     return text;
 }

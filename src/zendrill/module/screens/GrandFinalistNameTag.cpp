@@ -1,5 +1,6 @@
 #include "zendrill/module/screens/GrandFinalistNameTag.h"
 
+#include "common/tools/ColourConsts.h"
 #include "common/ui/sprites/AnimatedSpriteComponent.h"
 #include "common/ui/text/FontConsts.h"
 #include "common/ui/text/FteTextComponent.h"
@@ -51,10 +52,10 @@ ComponentPtr GrandFinalistNameTag::createShadowedText(const std::string& text, d
             text, {.fontSize = fontSize, .fontName = FontConsts::CFF_MIKADO_BOLD, .fontColour = colour});
         return copy;
     };
-    const auto shadow = addCopy(0x000000);
+    const auto shadow = addCopy(ColourConsts::BLACK);
     shadow->setAlpha(SHADOW_ALPHA);
     shadow->setPosition(SHADOW_OFFSET * scaleAmount());
-    addCopy(0xFFFFFF);
+    addCopy(ColourConsts::WHITE);
     return holder;
 }
 

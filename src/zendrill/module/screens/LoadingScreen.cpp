@@ -1,6 +1,7 @@
 #include "zendrill/module/screens/LoadingScreen.h"
 
 #include "common/model/LayoutConsts.h"
+#include "common/tools/ColourConsts.h"
 #include "common/ui/layout/QLAlignment.h"
 #include "common/ui/sprites/AnimatedSpriteComponent.h"
 #include "common/ui/sprites/StaticSpriteComponent.h"
@@ -47,8 +48,8 @@ LoadingScreen::LoadingScreen() {
     background->setPosition(foot + BAR_OFFSET * scale);
     bar->setPosition(background->position());
 
-    _loadingMask =
-        bar->addChild(make<Shape>(Rect{0, 0, BAR_WIDTH * scale, BAR_HEIGHT * scale}, Pixel::fromRgb(0xFFFFFF)));
+    _loadingMask = bar->addChild(
+        make<Shape>(Rect{0, 0, BAR_WIDTH * scale, BAR_HEIGHT * scale}, Pixel::fromRgb(ColourConsts::WHITE)));
     _loadingMask->setX(-BAR_WIDTH * scale);
     bar->setMask(_loadingMask);
 }

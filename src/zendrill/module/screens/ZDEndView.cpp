@@ -2,6 +2,7 @@
 
 #include "common/model/LayoutConsts.h"
 #include "common/model/QLTracker.h"
+#include "common/tools/ColourConsts.h"
 #include "common/ui/layout/Box.h"
 #include "common/ui/layout/EmptyBox.h"
 #include "common/ui/lists/VerticalListComponentTablet.h"
@@ -87,7 +88,8 @@ void ZDEndView::recordCompletion() {
 }
 
 void ZDEndView::createBlockout() {
-    _spriteRipper->ripInitMovieClip(Clip::rectangle({0, 0, ART_WIDTH, ART_HEIGHT}, 0x000000), BLOCKOUT_BACKING);
+    _spriteRipper->ripInitMovieClip(Clip::rectangle({0, 0, ART_WIDTH, ART_HEIGHT}, ColourConsts::BLACK),
+                                    BLOCKOUT_BACKING);
     const auto blockout = adopt(make<AnimatedSpriteComponent>());
     blockout->setupAnimatedSpriteComponent(_spriteRipper, BLOCKOUT_BACKING);
     setChildIndex(*blockout, 0);

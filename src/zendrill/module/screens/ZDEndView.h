@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tools/ViewNamesConsts.h"
 #include "zendrill/module/screens/LockableScreen.h"
 
 namespace zd {
@@ -15,7 +16,7 @@ private:
 /// Closes a game that ran its full time: the monster calls time, and a parchment brings the score and the words.
 class ZDEndView : public LockableScreen {
 public:
-    static constexpr std::string_view VIEW_NAME = "ZendrillEndView";
+    static constexpr std::string_view VIEW_NAME = ViewNamesConsts::ZENDRILL_END_VIEW;
     static constexpr std::string_view ZENDRILL_END_VIEW_CONTINUE_CLICK = "ZDEndView.ZDEndViewContinueClick";
 
     static constexpr std::string_view END_POPUP_CONTINUE_BUTTON_NAME = "ZDEndView.EndPopupContinueButtonName";
