@@ -219,7 +219,8 @@ TEST_F(Proxies, ABulkProxyWaitsForAConnectionAndThenReloadsTheFileThatFailed) {
     const auto loader = make<BulkLoader>();
     core.registerProxy(make<FileProxy>(server.url() + "/file", loader));
     settle();
-    EXPECT_THAT(heardAfter(Names::DEACTIVATE_APP), IsEmpty());
+    for (const auto name : {Names::DEACTIVATE_APP, Names::REACTIVATE_APP, Names::DEACTIVATE_APP})
+        EXPECT_THAT(heardAfter(name), IsEmpty());
     online = false;
     EXPECT_THAT(heardAfter(Names::REACTIVATE_APP), ElementsAre(NO_CONNECTION));
     EXPECT_THAT(heardAfter(Names::RETRY_REQUEST), ElementsAre(NO_CONNECTION));

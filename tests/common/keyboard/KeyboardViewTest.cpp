@@ -1,6 +1,7 @@
 #include "common/keyboard/KeyboardMediator.h"
 #include "common/keyboard/KeyboardTest.h"
 #include "common/tools/CustomEvent.h"
+#include "common/tools/InputTextEvent.h"
 
 namespace zd {
 namespace {
@@ -176,8 +177,16 @@ TEST_F(Keyboard, PhysicalKeysTypeUntilTheKeyboardHasClosed) {
 
     tap("hide");
     finishSlide();
-    press('Z', 'z');
+    stage().keyDown('Z', 'z');
     EXPECT_EQ(field.text(), "No 2");
+    EXPECT_TRUE(form->isKeyDown('Z'));
+    EXPECT_TRUE(form->isKeyUp('N'));
+}
+
+TEST_F(Keyboard, AFieldsEventAsksForEveryKeyUnlessToldOtherwise) {
+    EXPECT_EQ(InputTextEvent(InputTextEvent::INPUT_TEXT_SELECTED, form->addField(100)).toString(),
+              "[InputTextEvent.InputTextSelected inputTextMC=FteInputTextComponent bubbles=true cancelable=true "
+              "dontMoveView=false showHide=true showDelete=true showEnter=true enterText=\"enter\"]");
 }
 
 TEST_F(Keyboard, RestsInTheBackgroundAndGoesOnlyWithThePersistentMediators) {

@@ -59,6 +59,9 @@ TEST_F(SessionRecordsTest, AFailedFilesAddressIsShortenedForItsPopup) {
         error.setShortErrorURL(address);
         EXPECT_EQ(error.missingFilePopupMsg(), std::string("Could not load: \n \n") + shown);
     }
+    EXPECT_THAT(error.corruptLocalFilePopupMsg(), testing::HasSubstr("is corrupt. \na_very_long_nam...\n \n You may"));
+    error.setLoginServerError("is locked out");
+    EXPECT_EQ(error.loginServerPopupMsg(), "User is locked out");
     EXPECT_EQ(error.blockedFilePopupMsg(), "It appears the following file is being blocked. \na_very_long_nam...\n \n "
                                            "Please make sure that you are able to "
                                            "access files, including mp3s, from *." +

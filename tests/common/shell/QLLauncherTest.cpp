@@ -1,5 +1,7 @@
 #include "common/model/ExternalAppURIObject.h"
 #include "common/model/Settings.h"
+#include "common/tools/CustomEvent.h"
+#include "common/tools/PopupConsts.h"
 #include "common/tools/QLJson.h"
 #include "platform/host/Application.h"
 #include "support/LoopbackServer.h"
@@ -104,6 +106,25 @@ TEST_F(Launcher, OpensAnotherAppsStorePageOnlyIfThatAppDidNotComeUp) {
     launcherCore().sendNotification(QLFacade::LAUNCH_EXTERNAL_APP, other);
     runFor(Seconds(5));
     EXPECT_THAT(opened, ElementsAre(other.installedAppURL(), "https://store.invalid/other"));
+}
+
+TEST_F(Launcher, RunsWithNoHookFilledAndSaysWhichAreMissing) {
+    FlashVarsVO::getInstance().internetConnectionAllowed = false;
+    const auto root = stage().addChild(make<QLLauncher>("Bare"));
+    Facade& core = Facade::obtain<Facade>("bare");
+    core.registerMediator(make<QLLauncherMediator>("root", *root));
+    for (const auto event :
+         {QLLauncher::URL_MONITOR_INITIAL_SETUP_COMPLETE, QLLauncher::URL_MONITOR_TIMEOUT, QLLauncher::MODULE_LOADED,
+          QLLobby::REGISTER_CUR_VIEW_MEDIATOR, QLLobby::POPUP_LOGOUT_CLICK})
+        root->dispatchEvent(CustomEvent(event, "Bare"));
+    core.sendNotification(QLFacade::POPUP_OK_CLICK, PopupConsts::UNAUTHORIZED_REQUEST_ERROR);
+    app.invoke({"app://?{}"});
+
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Function needs"), HasSubstr("Function needs"),
+                                          HasSubstr("resetDataAndReturnToLoginMenu")));
+    for (const char* hook : {"setupFacade()", "setupTrackingCodes()", "loadFirstView()", "onModuleAdded()",
+                             "onRegisterCurViewMediator()", "onPopupLogoutClick()", "handleOnInvoke()"})
+        EXPECT_THAT(console, HasSubstr(hook));
 }
 
 TEST_F(Launcher, KeepsItsFirstNameAndReportsWhatAProductLeftOut) {

@@ -1,4 +1,5 @@
 #include "common/tools/AccomplishmentEvent.h"
+#include "common/tools/PopupConsts.h"
 #include "common/tools/QLJson.h"
 #include "support/ShellTest.h"
 
@@ -59,6 +60,25 @@ TEST_F(ViewMediator, SendsItsViewsEventsOnAndIntoTheTrail) {
     EXPECT_EQ(heard->notes.at(1).body.text(), "field");
     EXPECT_THAT(NotificationStackTraceVO::getInstance().getLatest(),
                 ElementsAre("QLFacade.sendAccomplishmentData", "QLFacade.keyboardShow", "QLFacade.keyboardHide"));
+}
+
+TEST_F(ViewMediator, HandsAwardsAndUserDataToItsHooks) {
+    struct HookedMediator : QLMediator {
+        explicit HookedMediator(SpyView& view) : QLMediator("hooked", view), calls(view.calls) {}
+
+        void handleAccomplishmentDataSendError() override { calls.emplace_back("not sent"); }
+        void handlePopupOkClickLastAward() override { calls.emplace_back("last award"); }
+        void handleReceivedUserData(const Body& entry) override { calls.push_back(entry.text()); }
+
+        Lines& calls;
+    };
+    const auto view = make<SpyView>();
+    core.registerMediator(make<HookedMediator>(*view));
+    core.sendNotification(QLFacade::POPUP_OK_CLICK, PopupConsts::SPEND_CREDITS_ERROR);
+    core.sendNotification(QLFacade::POPUP_OK_CLICK, PopupConsts::ACCOMPLISHMENT_DATA_SEND_ERROR);
+    core.sendNotification(QLFacade::POPUP_OK_CLICK_LAST_AWARD);
+    core.sendNotification(QLFacade::RECEIVED_USER_DATA, "entry");
+    EXPECT_THAT(view->calls, ElementsAre("not sent", "last award", "entry"));
 }
 
 TEST_F(ViewMediator, APersistentOneOutlivesAChangeOfView) {

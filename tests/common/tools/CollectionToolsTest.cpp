@@ -39,6 +39,7 @@ TEST_F(Collections, ListsAreSearchedAndRidOfDuplicates) {
         EXPECT_EQ(ArrayTool::checkForMatchViaBinarySearch(words, word), ArrayTool::checkForMatch(word, words)) << word;
     EXPECT_EQ(ArrayTool::binarySearch(words, "e", -4, 40), 2);
     EXPECT_EQ(ArrayTool::binarySearch(words, "e", 0, 1), -1);
+    EXPECT_EQ(VectorTool::fromArray(words), words);
     VectorTool::clearOutVector(words);
     EXPECT_FALSE(ArrayTool::checkForMatchViaBinarySearch(words, "a"));
 
@@ -61,6 +62,8 @@ TEST_F(Arithmetic, HalvesGoUpAndDecimalsAreCut) {
     EXPECT_EQ(MathTools::roundToNearest(5, 12.5), 15);
     EXPECT_EQ(MathTools::roundToNearest(5, -12.5), -10);
     EXPECT_EQ(MathTools::roundToTwoDecimals(-1.337), -1.33);
+    EXPECT_EQ(MathTools::roundToOneDecimal(1.99), 1.9);
+    EXPECT_EQ(MathTools::roundToThreeDecimals(1.9999), 1.999);
     EXPECT_EQ(MathTools::roundToTwoDecimals(0.29), 0.28);
     EXPECT_TRUE(MathTools::inRange(5, 5, 10));
     EXPECT_FALSE(MathTools::inRange(5, 5, 10, false));

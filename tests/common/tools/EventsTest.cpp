@@ -1,5 +1,6 @@
 #include "common/tools/AccomplishmentConsts.h"
 #include "common/tools/AccomplishmentEvent.h"
+#include "common/tools/DownloadEvent.h"
 #include "common/tools/ExerciseAnalyticsEvent.h"
 #include "common/tools/IntercomAnalyticsEvent.h"
 #include "common/tools/KeyboardConsts.h"
@@ -22,6 +23,12 @@ TEST_F(SharedEvents, DescribeThemselves) {
     EXPECT_EQ(CustomEvent("name").toString(), "");
     EXPECT_EQ(CustomEvent("name", Json{{"a", 1}}).toString(), "{\n\ta:1,\n\n}");
     EXPECT_EQ(PopupEvent(PopupEvent::OK_CLICK, "Hi").toString(), "[PopupEvent.OkClick eventBody=\"Hi\"]");
+    EXPECT_EQ(DownloadEvent(DownloadEvent::FILE_BLOCKED, 3).toString(), "[DownloadEvent.fileBlocked eventBody=3]");
+    EXPECT_EQ(AccomplishmentEvent("won", Json::array({1}), 7, "quests", "t").toString(),
+              R"([won accomplishments=[1] userId=7 accomplishmentType="quests" token="t"])");
+    EXPECT_EQ(ExerciseAnalyticsEvent("s", "Spelling", "quiz", "7", "now").toString(),
+              "ExerciseAnalyticsEvent [scoreType: s, subject: spelling, exerciseType: quiz, exeId: 7, finishResult: "
+              "null, timestamp: now]");
     EXPECT_EQ(QLTrackEvent("c", "a", "", 0).toString(), "TrackEvent [category: c, action: a]");
     EXPECT_EQ(QLTrackEvent("c", "a", "l", 3, {{"k", 1}}).toString(),
               R"(TrackEvent [category: c, action: a, label: l, value: 3, extra params: {"k":1}])");
@@ -50,7 +57,8 @@ TEST_F(SharedEvents, UnknownSubjectsAndMilestonesAreReported) {
 
     EXPECT_FALSE(ExerciseAnalyticsEvent("score", "grammar", "quiz", "7", "now").subject());
     EXPECT_FALSE(AccomplishmentConsts::getMinigameMilestoneFromLevel(4));
-    EXPECT_EQ(QLLogger::errorCount(), 2);
+    EXPECT_FALSE(SubjectConsts::translateFromVarnsSubjectNamesToFlashSubjectName("juggling"));
+    EXPECT_EQ(QLLogger::errorCount(), 3);
 }
 
 TEST_F(Keys, AreHeldUntilReleasedOrTheAppLosesTheFocus) {

@@ -31,10 +31,12 @@ TEST_F(Logger, ALongLineNamesTheTimeAndTheCaller) {
 
 TEST_F(Logger, AShortLineIsTheLevelAndTheMessage) {
     QLLogger::warning("careful", false);
+    QLLogger::important("look", false);
     QLLogger::object(Json{{"b", 1}, {"a", "x"}});
     QLLogger::event(Event("click"));
     QLLogger::bigBreak();
-    EXPECT_EQ(console, "WARN careful\nOBJ {\"b\":1,\"a\":\"x\"}\nEVENT click\nDEBUG " + std::string(124, '-') + "\n");
+    EXPECT_EQ(console, "WARN careful\nIMPORTANT look\nOBJ {\"b\":1,\"a\":\"x\"}\nEVENT click\nDEBUG " +
+                           std::string(124, '-') + "\n");
 }
 
 TEST_F(Logger, ErrorsGoToTheFirstCallbackOnly) {

@@ -36,6 +36,8 @@ TEST_F(TextTools, TextsAreClassified) {
     EXPECT_TRUE(StringTool::containsOnlyDigits(std::string(45, '7')));
     for (const std::string& text : {std::string(), std::string(46, '7'), std::string("7a")})
         EXPECT_FALSE(StringTool::containsOnlyDigits(text));
+    EXPECT_TRUE(StringTool::containsADigit("a7b"));
+    EXPECT_FALSE(StringTool::containsADigit("/:"));
     EXPECT_TRUE(StringTool::isStringNullOrJustWhiteSpace(std::nullopt));
     EXPECT_TRUE(StringTool::isStringNullOrJustWhiteSpace(" \t"));
     EXPECT_FALSE(StringTool::isStringNullOrJustWhiteSpace(" a "));

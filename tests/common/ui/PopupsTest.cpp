@@ -218,7 +218,7 @@ TEST_F(Popups, ClearingEndsTheShakeAndFreesEverythingButLetsTheSoundPlayOut) {
     popup->shakeMe();
     EXPECT_EQ(soundHeard(), "Success");
     EXPECT_EQ(shaken.x(), restingX);
-    EXPECT_EQ(removals, 2);
+    EXPECT_EQ(removals, 1);
 
     stage().removeChildren();
     popup.reset();

@@ -1,4 +1,5 @@
 #include "common/ui/sound/SoundManager.h"
+#include "common/ui/base/QLView.h"
 #include "support/ModelTest.h"
 
 namespace zd {
@@ -59,6 +60,29 @@ TEST_F(Sounds, OptionsDecideHowOftenAndHowLoudAnEffectPlays) {
     sounds.playSFX("unknown");
     EXPECT_EQ(listenFor(Seconds(4)), 0);
     EXPECT_THAT(console, HasSubstr("the key isn't in _sfxLibrary - unknown"));
+}
+
+TEST_F(Sounds, AViewHearsOfTheEndOfItsPlaylistUntilItQueuesAnother) {
+    const auto view = make<QLView>();
+    view->setFlashVarsVO(FlashVarsVO::getInstance());
+    int ends = 0;
+    view->addToVocalPlaylist(hum(100));
+    view->setVocalPlaylistCompleteFunc([&] { ++ends; });
+    QLView::startPlayingVocalPlaylist();
+    EXPECT_GT(listenFor(Seconds(3)), 0);
+    EXPECT_EQ(ends, 1);
+
+    view->addToVocalPlaylist(hum(100));
+    QLView::startPlayingVocalPlaylist();
+    EXPECT_GT(listenFor(Seconds(3)), 0);
+    EXPECT_EQ(ends, 1);
+
+    view->addToVocalPlaylist(hum(100));
+    QLView::startPlayingVocalPlaylist();
+    sounds.playSFX("jingle");
+    QLView::stopPlayingVocalPlaylist();
+    QLView::clearAllSoundEffectPlayers();
+    EXPECT_EQ(listenFor(Seconds(3)), 0);
 }
 
 TEST_F(Sounds, AnEffectSuspendedTwiceGoesOnOnceFromWhereItWas) {
