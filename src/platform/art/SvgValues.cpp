@@ -11,7 +11,7 @@
 namespace zd {
 namespace {
 
-constexpr double MAX_NUMBER = 1e5;
+constexpr double MAX_SVG_NUMBER = 1e5;
 constexpr size_t MAX_NUMBER_LENGTH = 32;
 constexpr size_t MAX_PATH_STEPS = 10'000;
 
@@ -46,7 +46,7 @@ public:
         char* end = nullptr;
         const double number = std::strtod(digits.c_str(), &end);
         if (take(end - digits.c_str()).empty()) throw std::invalid_argument("a number is missing");
-        if (std::abs(number) > MAX_NUMBER) throw std::invalid_argument("a number is too large");
+        if (std::abs(number) > MAX_SVG_NUMBER) throw std::invalid_argument("a number is too large");
         return number;
     }
 
