@@ -1,5 +1,6 @@
 #include "common/keyboard/FteInputTextComponent.h"
 
+#include "common/tools/ColourConsts.h"
 #include "common/tools/KeyboardConsts.h"
 #include "common/tools/MathTools.h"
 #include "common/tools/QLLogger.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr uint32_t CURSOR_COLOUR = 0x50333399;
 constexpr uint32_t HIGHLIGHT_COLOUR = 0xFF990000;
-constexpr uint32_t WRONG_COLOUR = 0x990000;
-constexpr uint32_t RIGHT_COLOUR = 0x009900;
 /// In pixels, whatever the scale.
 constexpr int CURSOR_WIDTH = 3;
 /// Each character brings the margins of a whole word, which this takes back.
@@ -190,7 +189,7 @@ ComponentPtr FteInputTextComponent::makeCharacter(std::string_view character) co
     const auto letter = make<FteWordComponent>(
         character, _fontNameStr, _fontSize,
         WordOptions{.color = _fontColour, .highlightColor = HIGHLIGHT_COLOUR, .passwordProtected = _passwordMode});
-    letter->setWordStateColours(WRONG_COLOUR, RIGHT_COLOUR);
+    letter->setWordStateColours(ColourConsts::INCORRECT_COLOUR, ColourConsts::CORRECT_COLOUR);
     return letter;
 }
 
