@@ -3,10 +3,60 @@
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
 
+#include <atomic>
+#include <netinet/in.h>
+#include <thread>
+#include <unistd.h>
+
 namespace zd {
 namespace {
 
 using Fault = LoopbackServer::Answer::Fault;
+
+/// Answers a GET and keeps its connection alive, but hangs up on a POST without a word.
+class ForgetfulServer {
+public:
+    ForgetfulServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        listen(_listener, 1);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        _acceptor = std::thread([this] {
+            for (int peer = 0; (peer = accept(_listener, nullptr, nullptr)) >= 0;)
+                _peers.emplace_back(peer, [this, peer] { serve(peer); });
+        });
+    }
+
+    ~ForgetfulServer() {
+        end(_listener, _acceptor);
+        for (auto& [peer, thread] : _peers) end(peer, thread);
+    }
+
+    std::string url;
+    std::atomic<int> posts = 0;
+
+private:
+    void serve(int peer) {
+        constexpr std::string_view ANSWER = "HTTP/1.1 204 No Content\r\n\r\n";
+        char request[1024] = {};
+        while (read(peer, request, sizeof request) > 0 && request[0] == 'G')
+            send(peer, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
+        if (request[0] == 'P') ++posts;
+        shutdown(peer, SHUT_RDWR);
+    }
+
+    static void end(int socket, std::thread& thread) {
+        shutdown(socket, SHUT_RDWR);
+        thread.join();
+        close(socket);
+    }
+
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::thread _acceptor;
+    std::vector<std::pair<int, std::thread>> _peers;
+};
 
 struct Http : PlatformTest {
     Http() {
@@ -61,6 +111,13 @@ TEST_F(Http, AClosedTransferRaisesNothingMore) {
 
     transfer.addEventListener(HttpTransfer::HTTP_STATUS, this, [this] { transfer.close(); });
     EXPECT_EQ(outcome({server.url()}), "httpStatus 404 ");
+}
+
+TEST_F(Http, APostIsNotRepeatedWhenTheServerHangsUpAConnectionThatItKeptAlive) {
+    ForgetfulServer forgetful;
+    EXPECT_EQ(outcome({forgetful.url}), "httpStatus complete 204 ");
+    EXPECT_EQ(outcome({forgetful.url, "POST"}), "httpStatus ioError 0 ");
+    EXPECT_EQ(forgetful.posts, 1);
 }
 
 TEST_F(Http, VariablesTravelInTheQueryOrTheFormUnlessThereIsABody) {

@@ -29,6 +29,8 @@ public:
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
         curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        // When a reused connection dies in silence, libcurl sends the request again. Only a read may arrive twice.
+        curl_easy_setopt(_easy, CURLOPT_FRESH_CONNECT, long{wire.method != "GET"});
         // Without this, abandoning a transfer would wait for its name look-up.
         curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
         // A school's proxy cannot reach this machine's own loopback.
