@@ -92,6 +92,11 @@ std::optional<int64_t> QLJson::integer64(const Json& value) {
     return value.is_number_float() ? toInt<int64_t>(*real) : value.get<int64_t>();
 }
 
+std::optional<int> QLJson::looseInteger(const Json& value) {
+    const auto written = text(value);
+    return written ? integer(tryParse(*written).value_or(Json())) : integer(value);
+}
+
 std::optional<bool> QLJson::boolean(const Json& value) {
     if (!value.is_boolean()) return std::nullopt;
     return value.get<bool>();

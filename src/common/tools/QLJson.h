@@ -41,6 +41,8 @@ struct QLJson {
     /// A number cut toward zero; none when it does not fit.
     static std::optional<int> integer(const Json& value);
     static std::optional<int64_t> integer64(const Json& value);
+    /// As `integer`, but a number that is written as a text counts too.
+    static std::optional<int> looseInteger(const Json& value);
     static std::optional<bool> boolean(const Json& value);
 
     static std::optional<std::string> text(const Json& object, std::string_view key) {
@@ -50,6 +52,9 @@ struct QLJson {
     static std::optional<int> integer(const Json& object, std::string_view key) { return integer(field(object, key)); }
     static std::optional<int64_t> integer64(const Json& object, std::string_view key) {
         return integer64(field(object, key));
+    }
+    static std::optional<int> looseInteger(const Json& object, std::string_view key) {
+        return looseInteger(field(object, key));
     }
     static std::optional<bool> boolean(const Json& object, std::string_view key) { return boolean(field(object, key)); }
     static const Json* array(const Json& object, std::string_view key);

@@ -4,6 +4,8 @@
 #include "common/tools/QLLogger.h"
 #include "common/tools/StringTool.h"
 
+#include <algorithm>
+
 namespace zd {
 namespace {
 
@@ -12,7 +14,7 @@ std::optional<std::vector<Record>> readList(std::string_view answer, std::option
     std::vector<Record> records;
     if (StringTool::isStringJustWhitespace(answer)) return records;
     const auto rows = QLJson::tryParse(answer);
-    if (!rows || !rows->is_array()) return std::nullopt;
+    if (!rows || !(rows->is_array() || rows->is_null())) return std::nullopt;
 
     for (const Json& row : *rows)
         if (auto record = readRow(row)) records.push_back(std::move(*record));
@@ -21,13 +23,13 @@ std::optional<std::vector<Record>> readList(std::string_view answer, std::option
     return records;
 }
 
+/// No score is left out, because the ones after it would move up a place.
 std::optional<int> readScore(const Json& row) {
-    const auto score = QLJson::integer(row);
-    return score && *score >= 0 ? score : std::nullopt;
+    return std::max(QLJson::looseInteger(row).value_or(0), 0);
 }
 
 std::optional<BuddyRecord> readBuddy(const Json& row) {
-    const auto id = QLJson::integer(row, "id");
+    const auto id = QLJson::looseInteger(row, "id");
     const auto username = QLJson::text(row, "username");
     if (!id || !username) return std::nullopt;
     return BuddyRecord{*id, *username, QLJson::text(row, "avatarUrl").value_or("")};
@@ -50,12 +52,12 @@ ChallengeRecord::State stateNamed(const std::optional<std::string>& name) {
 }
 
 std::optional<ChallengeRecord> readChallenge(const Json& row) {
-    const auto id = QLJson::integer(row, "id");
-    const auto challengerId = QLJson::integer(row, "challengerId");
+    const auto id = QLJson::looseInteger(row, "id");
+    const auto challengerId = QLJson::looseInteger(row, "challengerId");
     if (!id || !challengerId) return std::nullopt;
     return ChallengeRecord{*id, *challengerId, stateNamed(QLJson::text(row, "state")),
-                           QLJson::integer(row, "challengerScore").value_or(0),
-                           QLJson::integer(row, "userScore").value_or(0)};
+                           QLJson::looseInteger(row, "challengerScore").value_or(0),
+                           QLJson::looseInteger(row, "userScore").value_or(0)};
 }
 
 } // namespace

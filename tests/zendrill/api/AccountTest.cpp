@@ -134,6 +134,13 @@ TEST_F(Account, ASignInNeverUsesThePreviousPlayersToken) {
     EXPECT_TRUE(logins.doesUserExist("mia")) << "The mark should have been cleared";
 }
 
+TEST_F(Account, NumbersWrittenAsTextsAndAnEmptyListOfErrorsKeepNobodyOut) {
+    server.on("/tokens/setup", {200, R"({"id":"6","currentCompetition":"4","currentRoundNumber":"2","errors":[]})"});
+    proxy<ZDUserInfoProxy>()->requestUserInfo();
+    EXPECT_EQ(heard().back(), "LoadMainMenu");
+    EXPECT_EQ(std::tie(user.zdUserId, user.competitionId, user.currentRoundNum), std::make_tuple(6, 4, 2));
+}
+
 TEST_F(Account, APlayerWhoCannotTakePartIsToldWhy) {
     const std::pair<std::string, std::string> cases[] = {
         {"Competition not running", "showAlertPopup: There aren't any Zendrill competitions currently running."},

@@ -51,7 +51,7 @@ const std::string SAVING_DATA = "showSavingPopup: Saving data.\n Please wait.";
 const std::string SAVING_SCORE = "showSavingPopup: Saving score.\n Please wait.";
 const std::string HIDE = "hideSavingPopup";
 const std::string LOGGED_OUT = "showErrorPopup: You are no longer logged in. \n Please log in again.";
-const Texts NO_LISTS = {"<html>", "{}", "null", "7"};
+const Texts NO_LISTS = {"<html>", "{}", "7"};
 
 const std::vector<Call> GAME_CALLS = {
     {"NewGame",
@@ -194,7 +194,7 @@ const std::vector<Call> LAUNCHER_CALLS = {
      BUDDY_QUERY,
      JSON,
      "",
-     {200, "[]"},
+     {200, "null"},
      {LOADING, HIDE, "LoadedFriendRequests"},
      "Zendrill - Error loading requests",
      "Zendrill - OAUTH - Error loading requests",

@@ -65,9 +65,9 @@ TEST_F(Games, APracticeReportThatCannotGetThroughIsSilentAndKeepsItsCount) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
-TEST_F(Games, TopScoresThatAreNoListGiveAnEmptyTable) {
+TEST_F(Games, TopScoresKeepTheirPlacesAndWhatIsNoListGivesAnEmptyTable) {
     const std::pair<const char*, TopScores> cases[] = {
-        {"[80,120,95.5]", {80, 120, 95}}, {R"([1,"x",null,-4,2])", {1, 2}}, {R"({"a":1})", {}}, {"<html>", {}}};
+        {"[80,120,95.5]", {80, 120, 95}}, {R"(["1","x",null,-4,2])", {1, 0, 0, 0, 2}}, {R"({"a":1})", {}}, {"<html>", {}}};
     for (const auto& [answer, scores] : cases) {
         server.on("/api/users/5/top_scores", {200, answer});
         proxy<ZDTopScoresProxy>()->load();
@@ -90,6 +90,12 @@ TEST_F(Buddies, AMalformedRowDoesNotTakeTheOthersDown) {
             R"([{"id":1,"state":"my_turn"},{"id":2,"challengerId":6,"state":"their_turn","challengerScore":null,"userScore":9},
                                          {"id":3,"challengerId":7,"state":"expired"}])"),
         (ChallengeList{{2, 6, State::THEIR_TURN, 0, 9}, {3, 7, State::OTHER}}));
+}
+
+TEST_F(Buddies, IdsAndScoresMayComeAsTexts) {
+    EXPECT_EQ(ListReader::buddies(R"([{"id":"1","username":"a"}])"), (BuddyList{{1, "a"}}));
+    EXPECT_EQ(ListReader::challenges(R"([{"id":"2","challengerId":"6","challengerScore":"120.0","userScore":"95"}])"),
+              (ChallengeList{{2, 6, ChallengeRecord::State::OTHER, 120, 95}}));
 }
 
 TEST_F(Buddies, AnAddThatMakesNoNewRequestIsNoFailure) {

@@ -43,16 +43,16 @@ void ZDUserInfoProxy::requestUserInfo() {
 void ZDUserInfoProxy::onRequestSuccess(QLRequestEvent& event) {
     const Json answer = event.qlRequest<APIRequest>().responseJSON().value_or(Json());
     const auto reason = firstError(answer);
-    const auto userId = QLJson::integer(answer, "id");
-    const auto competitionId = QLJson::integer(answer, "currentCompetition");
-    const bool describesPlayer = QLJson::field(answer, "errors").is_null() && userId && competitionId;
+    const auto userId = QLJson::looseInteger(answer, "id");
+    const auto competitionId = QLJson::looseInteger(answer, "currentCompetition");
+    const bool describesPlayer = QLJson::field(answer, "errors").empty() && userId && competitionId;
     if (!reason && !describesPlayer) return onRequestError(event);
 
     QLTracker::trackEvent(ZDAnonymousEvent(ZDAnonymousEvent::LOGIN_SUCCESS));
     hideSavingPopup();
     // The round only chooses a background, so the lack of one keeps nobody out.
     if (describesPlayer)
-        admit(*userId, *competitionId, QLJson::integer(answer, "currentRoundNumber").value_or(0));
+        admit(*userId, *competitionId, QLJson::looseInteger(answer, "currentRoundNumber").value_or(0));
     else
         turnAway(*reason, event.qlRequest());
     dispose();

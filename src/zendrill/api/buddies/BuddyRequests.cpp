@@ -35,7 +35,7 @@ ZDFriendRequest::ZDFriendRequest(const std::string& token, std::string_view subT
 }
 
 void ZDFriendRequest::setUpGet(std::string url, const std::string& token) {
-    // The content type stays, although there is no body: the server is used to it.
+    // The content type stays, although there is no body, because the server expects it.
     setMethod("GET");
     setUrl(std::move(url));
     setUrlVariable("auth_token", token);
