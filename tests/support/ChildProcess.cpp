@@ -51,17 +51,15 @@ std::string ChildProcess::built(const std::string& program) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& environment)
-    : _folder(std::filesystem::temp_directory_path() / "zendrill-child-XXXXXX") {
-    if (!mkdtemp(_folder.data())) fail("mkdtemp");
-    std::vector<std::string> variables = variablesFor(environment, _folder);
+ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& environment) {
+    std::vector<std::string> variables = variablesFor(environment, folder());
     const std::vector<char*> argv = pointersTo(command);
     const std::vector<char*> envp = pointersTo(variables);
 
     // Unlike a pipe, a socket can be written to without a signal when the child has died.
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) fail("socketpair");
-    const int errorFile = open((_folder + "/stderr").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int errorFile = open((folder() + "/stderr").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     _pid = fork();
     if (_pid < 0) fail("fork");
     if (_pid == 0) {
@@ -81,8 +79,6 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& 
 ChildProcess::~ChildProcess() {
     terminate();
     close(_socket);
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
 }
 
 void ChildProcess::writeLine(const std::string& line) {
@@ -105,7 +101,7 @@ std::optional<std::string> ChildProcess::readLine() {
 
 std::string ChildProcess::errors() const {
     std::ostringstream text;
-    text << std::ifstream(_folder + "/stderr").rdbuf();
+    text << std::ifstream(folder() + "/stderr").rdbuf();
     return text.str();
 }
 

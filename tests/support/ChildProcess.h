@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TemporaryFolder.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -23,7 +25,7 @@ public:
     ~ChildProcess();
 
     /// Goes with the object.
-    const std::string& folder() const { return _folder; }
+    const std::string& folder() const { return _folder.path(); }
 
     void writeLine(const std::string& line);
     /// Waits for the next line of standard output. None once the program has closed it.
@@ -37,7 +39,7 @@ public:
     int terminate();
 
 private:
-    std::string _folder;
+    TemporaryFolder _folder;
     int _pid = 0;
     int _socket = -1;
     std::string _unread;

@@ -8,31 +8,9 @@
 #include "common/shell/QLModuleMediator.h"
 #include "common/ui/popups/NotificationPopupView.h"
 #include "support/ModelTest.h"
+#include "support/NotificationRecorder.h"
 
 namespace zd {
-
-/// Keeps the notifications of the given names that its core delivers.
-class NotificationRecorder : public Mediator {
-public:
-    NotificationRecorder(std::string_view name, Interests interests)
-        : Mediator(name), _interests(std::move(interests)) {}
-
-    Interests listNotificationInterests() const override { return _interests; }
-    void handleNotification(const Notification& note) override { notes.push_back(note); }
-
-    /// What has been heard since the last call: each name, followed by " " and the body if that is a text.
-    std::vector<std::string> take() {
-        std::vector<std::string> lines;
-        for (const Notification& note : std::exchange(notes, {}))
-            lines.push_back(note.body.find<std::string>() ? note.name + " " + note.body.text() : note.name);
-        return lines;
-    }
-
-    std::vector<Notification> notes;
-
-private:
-    Interests _interests;
-};
 
 /// The smallest game module. Its view gets a plain QLMediator, and its exit takes the launcher to an empty view.
 class TestModule : public QLModule {

@@ -4,7 +4,6 @@
 #include "server/Secrets.h"
 #include "server/Server.h"
 
-#include <filesystem>
 #include <netinet/in.h>
 #include <system_error>
 #include <unistd.h>
@@ -12,12 +11,6 @@
 namespace zd {
 
 namespace {
-
-std::string makeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "zendrill-server-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), path);
-    return path;
-}
 
 /// Binds a socket without listening on it. The server can still take the port, but while it is stopped the system
 /// gives the port to no other test.
@@ -43,7 +36,7 @@ std::vector<int> numbersIn(const std::vector<server::Row>& rows) {
 } // namespace
 
 StandInServer::StandInServer(server::Options options) : _options(std::move(options)) {
-    _options.dataFolder = makeTemporaryFolder();
+    _options.dataFolder = _dataFolder.path();
     _options.hashCost = server::HashCost::Minimal;
     if (_options.integrity.empty()) _options.integrity = "7919,4660,1048575,13,101";
     if (_options.errorProjectId.empty()) _options.errorProjectId = "123456";
@@ -57,9 +50,6 @@ StandInServer::StandInServer(server::Options options) : _options(std::move(optio
 StandInServer::~StandInServer() {
     stop();
     close(_portHolder);
-    _database.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_options.dataFolder, ignored);
 }
 
 void StandInServer::stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Options.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,7 @@ public:
     std::vector<std::string> notices();
 
 private:
+    TemporaryFolder _dataFolder;
     server::Options _options;
     std::string _url;
     std::unique_ptr<server::Database> _database;

@@ -12,6 +12,9 @@ struct QLRequestConsts {
     static constexpr std::string_view MAIN_APP_URI_SCHEME = "quorlane://";
 
     static std::string QL_CURRENT_SERVER() { return Settings::getInstance().platformServer.current(); }
+    static std::string QL_PROD_SERVER() { return Settings::getInstance().platformServer.production(); }
+    static std::string QL_STAGING_SERVER() { return Settings::getInstance().platformServer.staging(); }
+    static std::string QL_DEMO_SERVER() { return Settings::getInstance().platformServer.demo().value(); }
     static std::string ORB_CURRENT_SERVER() { return Settings::getInstance().contentServer.current(); }
     static std::string QL_CURRENT_ASSET_BUCKET() { return Settings::getInstance().assetServer; }
     static std::string QL_URL_MONITOR_TEST() { return Settings::getInstance().urlMonitorTestAddress; }

@@ -2,11 +2,12 @@
 
 #include "common/api/QLController.h"
 #include "common/api/SharedCommands.h"
-#include "common/model/NetworkStatusVO.h"
 #include "common/model/Settings.h"
 #include "common/tools/QLNotifications.h"
 #include "support/LoopbackServer.h"
 #include "support/ModelTest.h"
+#include "support/NotificationRecorder.h"
+#include "support/ScriptedProbe.h"
 
 namespace zd {
 
@@ -22,10 +23,9 @@ protected:
     ApiTest() {
         launch();
         Settings::getInstance().useServer(server.url());
-        NetworkStatusVO::getInstance().setMonitorFactory([this](const std::string&) { return make<Probe>(online); });
-        NetworkStatusVO::getInstance().setupURLMonitor();
+        ScriptedProbe::install(online);
         registerSharedCommands(core);
-        core.registerMediator(make<Listener>(_heard));
+        core.registerMediator(_recorder);
     }
 
     /// Lets the transfers under way end, while no time passes.
@@ -33,47 +33,20 @@ protected:
     static void pass(Milliseconds time) { Clock::getInstance().advanceTo(Clock::getInstance().now() + time); }
 
     /// What the core's mediators heard since the last call: each name without its prefix, and any text or flag.
-    Texts takeHeard() {
-        Texts heard;
-        for (const Notification& note : std::exchange(_heard, {})) {
-            heard.push_back(note.name.substr(Names::NOTIFICATION_KEY.size()));
-            if (note.body.find<std::string>()) heard.back() += ": " + note.body.text();
-            if (const bool* flag = note.body.find<bool>()) heard.back() += *flag ? ": true" : ": false";
-        }
-        return heard;
-    }
-    const Body& lastBody() const { return _heard.back().body; }
+    Texts takeHeard() { return _recorder->takeShort(); }
+    const Body& lastBody() const { return _recorder->notes.back().body; }
 
     LoopbackServer server;
     bool online = true;
     Facade& core = Facade::obtain<Facade>("core");
 
 private:
-    struct Probe : URLMonitor {
-        explicit Probe(const bool& online) : online(online) {}
-        void startInitialSetup() override {}
-        void deactivate() override {}
-        void reactivate() override {}
-        std::string_view currentStatus() const override { return online ? STATUS_ONLINE : STATUS_OFFLINE; }
-
-        const bool& online;
-    };
-
-    struct Listener : Mediator {
-        explicit Listener(std::vector<Notification>& heard) : Mediator("Listener"), heard(heard) {}
-        Interests listNotificationInterests() const override {
-            return {Names::SHOW_SAVING_POPUP,        Names::HIDE_SAVING_POPUP,
-                    Names::SHOW_ERROR_POPUP,         Names::SHOW_NO_CONNECTION_POPUP,
-                    Names::SHOW_AWARD_SUCCESS_POPUP, Names::USER_VO_UPDATED,
-                    Names::SPEND_CREDITS_SUCCESS,    Names::EXERCISE_SEND_REPORT_SUCCESS,
-                    Names::RECEIVED_USER_DATA};
-        }
-        void handleNotification(const Notification& note) override { heard.push_back(note); }
-
-        std::vector<Notification>& heard;
-    };
-
-    std::vector<Notification> _heard;
+    std::shared_ptr<NotificationRecorder> _recorder = make<NotificationRecorder>(
+        "Recorder",
+        Mediator::Interests{Names::SHOW_SAVING_POPUP, Names::HIDE_SAVING_POPUP, Names::SHOW_ERROR_POPUP,
+                            Names::SHOW_NO_CONNECTION_POPUP, Names::SHOW_TIP_POPUP, Names::SHOW_AWARD_SUCCESS_POPUP,
+                            Names::USER_VO_UPDATED, Names::SPEND_CREDITS_SUCCESS, Names::EXERCISE_SEND_REPORT_SUCCESS,
+                            Names::RECEIVED_USER_DATA});
 };
 
 } // namespace zd

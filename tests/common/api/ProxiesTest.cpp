@@ -207,6 +207,21 @@ TEST_F(Proxies, AProxyThatCannotPauseIsReported) {
                             "Tried to deactivate/activate a Proxy that doesn't extend QLProxy or NetProxy"));
 }
 
+TEST_F(Proxies, AFailureThatASubclassDoesNotHandleIsReported) {
+    struct Careless : APIProxy {
+        Careless() : APIProxy("careless") {}
+        using APIProxy::fetchJsonWebToken;
+        using APIProxy::send;
+    };
+    const auto proxy = make<Careless>();
+    server.on(TOKEN_PATH, {.status = 500});
+    proxy->fetchJsonWebToken([](const std::string&) { ADD_FAILURE(); });
+    proxy->send(make<APIRequest>("", server.url() + "/absent"));
+    settle();
+    EXPECT_THAT(takeErrors(), UnorderedElementsAre("onJsonWebTokenLoadError was not implemented by child class",
+                                                   "onRequestError was not implemented by child class"));
+}
+
 TEST_F(Proxies, ABulkProxyWaitsForAConnectionAndThenReloadsTheFileThatFailed) {
     struct FileProxy : QLProxy {
         FileProxy(const std::string& url, std::shared_ptr<BulkLoader> loader) : QLProxy("files", "core") {

@@ -70,6 +70,36 @@ TEST_F(Requests, APausedRequestIsSentAgainWithItsFirstTimeStamp) {
     EXPECT_EQ(server.requests().back().query, "timestamp=" + NOW);
 }
 
+TEST_F(Requests, AStatusListenerThatWasRemovedHearsNoMore) {
+    struct Counter : Object {
+        void count() { ++heard; }
+        int heard = 0;
+    } counter;
+    loader->addStatusListener(404, &counter, &Counter::count);
+    for (int round = 0; round < 2; ++round) {
+        push("/absent");
+        QLLoader::resumeAll();
+        settle();
+        EXPECT_EQ(counter.heard, 1);
+        loader->removeStatusListener(404, &counter, &Counter::count);
+    }
+}
+
+TEST_F(Requests, ASubtypeThatIsRegisteredAgainIsReplacedWithAWarning) {
+    struct Twice : MultiRequest {
+        explicit Twice(const std::string& url) : MultiRequest("kind") {
+            registerSubtype("kind", [] { ADD_FAILURE(); });
+            registerSubtype(
+                "kind", [this, url] { setUrl(url); }, "POST");
+        }
+    };
+    loader->pushRequest(make<Twice>(server.url()));
+    loader->start();
+    settle();
+    EXPECT_EQ(server.requests().at(0).method, "POST");
+    EXPECT_THAT(console, HasSubstr("Overwriting the request subtype: kind"));
+}
+
 TEST_F(Requests, MisuseIsReportedAndSendsNothing) {
     const auto request = push("/a");
     loader->pushRequest(request);

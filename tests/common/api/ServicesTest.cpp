@@ -1,10 +1,13 @@
 #include "ApiTest.h"
+#include "common/api/commands/ProxyControllers.h"
+#include "common/api/commands/ServiceControllers.h"
 #include "common/api/proxies/QLProxy2.h"
 #include "common/api/services/SharedExerciseResultsVO.h"
 #include "common/api/services/UserDataEntry.h"
 #include "common/model/AccomplishmentVO.h"
 #include "common/model/AirbrakeVO.h"
 #include "common/model/AuthenticityTokenVO.h"
+#include "common/model/FlashVarsVO.h"
 #include "common/model/RunningProxiesVO.h"
 #include "common/model/UserVO.h"
 #include "common/tools/ExerciseAnalyticsEvent.h"
@@ -41,6 +44,13 @@ protected:
         return {"quiz", Json::array({1}), 7, type, "T"};
     }
 
+    ExerciseAnalyticsEvent exercise() {
+        ExerciseAnalyticsEvent event("st", "", "et", "e1", "g1");
+        event.setSubject("maths");
+        takeErrors();
+        return event;
+    }
+
     Texts heardForAnswer(const std::string& body) {
         server.on(ACCOMPLISHMENTS, {.body = body});
         send(Names::SEND_ACCOMPLISHMENT_DATA, accomplishment());
@@ -52,10 +62,6 @@ protected:
 
 TEST_F(Services, EachCallGoesOverTheWireAsTheServerExpects) {
     server.otherwise([](const auto&) { return LoopbackServer::Answer{}; });
-    ExerciseAnalyticsEvent exercise("st", "", "et", "e1", "g1");
-    exercise.setSubject("maths");
-    takeErrors();
-
     const std::string stamp = "timestamp=" + NOW;
     const std::tuple<std::string_view, Body, std::string, std::string> cases[] = {
         {Names::SEND_ACCOMPLISHMENT_DATA, accomplishment(), ACCOMPLISHMENTS,
@@ -65,7 +71,7 @@ TEST_F(Services, EachCallGoesOverTheWireAsTheServerExpects) {
         {Names::SPEND_CREDITS, 2.7, "/api/tablet/v1/spend", stamp + "&authenticity_token=auth&user_id=7&spent=2"},
         {Names::SAVE_USER_DATA, UserDataEntry{"k", "v"}, "/api/tablet/v1/user_data_store",
          stamp + "&user_id=7&name=k&data=v&authenticity_token=auth"},
-        {Names::SEND_EXERCISE_ANALYTICS_EVENT, exercise, "/api/exercise_analytics",
+        {Names::SEND_EXERCISE_ANALYTICS_EVENT, exercise(), "/api/exercise_analytics",
          stamp + R"(&authenticity_token=auth&student_id=7&exercise_data={"score_type":"st","subject":"maths",)" +
              R"("exercise_type":"et","exe_id":"e1","finish_result":null,"guid":"g1"})"},
         {Names::SEND_INTERCOM_ANALYTICS_EVENT, IntercomAnalyticsEvent("won", {{"level", 3}}), "/api/analytics/events",
@@ -101,6 +107,7 @@ TEST_F(Services, EachFailureHasItsOwnReportAndPopup) {
          UserDataEntry{},
          "Saving user_data_store data",
          {DONE, "showErrorPopup: Could not save user data" + later}},
+        {Names::SEND_EXERCISE_ANALYTICS_EVENT, exercise(), "Error sending Exercise Analytics", {}},
         {Names::SEND_INTERCOM_ANALYTICS_EVENT, IntercomAnalyticsEvent("won"), "Error sending Intercom Analytics", {}},
     };
     for (const auto& [name, body, error, heard] : cases) {
@@ -122,7 +129,8 @@ TEST_F(Services, OverlappingCallsAreAllAnsweredEachWithItsOwnValues) {
 }
 
 TEST_F(Services, AwardsBecomePopupsInOrderAndRaiseTheBalances) {
-    EXPECT_THAT(heardForAnswer(R"({"token": "T", "awards": [{"credits": 5}, {"badge": "Owl"}, {"task_bonus": 10},
+    EXPECT_THAT(heardForAnswer(R"({"token": "T", "awards": [{"credits": 5}, {"badge": "Owl"},
+        {"task_bonus": 10, "gifted_shop_item": "Hat", "unlock": "Cave"},
         {"exercise_results": {"score": 80, "time": 95, "credits": 3, "points": 40, "prize_wheel": "show"}}]})"),
                 ElementsAre(SAVING, DONE, "userVoUpdated", "userVoUpdated", "showAwardSuccessPopup",
                             "sendExerciseReportSuccess"));
@@ -132,8 +140,8 @@ TEST_F(Services, AwardsBecomePopupsInOrderAndRaiseTheBalances) {
     Texts popups;
     for (auto& awards = AccomplishmentVO::getInstance(); awards.hasAwardsRemaining(); awards.spliceUsedAward())
         popups.push_back(*awards.getCurAwardPopupMsg());
-    EXPECT_THAT(popups,
-                ElementsAre(HasSubstr("Owl"), EndsWith("earned 10 bonus credits!"), "You have earned 5 credits!"));
+    EXPECT_THAT(popups, ElementsAre(HasSubstr("Owl"), "You have unlocked \nCave!", "You have received the\nHat!",
+                                    EndsWith("earned 10 bonus credits!"), "You have earned 5 credits!"));
 
     const auto& results = SharedExerciseResultsVO::getInstance();
     EXPECT_EQ(results.timeString(), "01:35");
@@ -149,6 +157,28 @@ TEST_F(Services, AnAccomplishmentAnswerThatIsNotOursOrNotJsonAwardsNothing) {
     EXPECT_THAT(heardForAnswer("<html>"), ElementsAre(SAVING, DONE, NOT_SAVED));
     EXPECT_THAT(takeErrors(), ElementsAre("Error Sending Accomplishment"));
     EXPECT_EQ(user.credits(), 100);
+}
+
+TEST_F(Services, AnAccomplishmentOfAnUnknownTypeGoesWithoutItsName) {
+    server.on(ACCOMPLISHMENTS, {});
+    send(Names::SEND_ACCOMPLISHMENT_DATA, accomplishment("odd"));
+    EXPECT_THAT(percentDecode(server.requests().at(0).body), EndsWith(R"("accomplishments":[1]})"));
+    EXPECT_THAT(takeErrors(), Contains("Switch not found"));
+}
+
+TEST_F(Services, TheCallsForAWebPageDoNothingAndACommandReportsANameThatIsNotItsOwn) {
+    send(Names::MAKE_EXTERNAL_INTERFACE_CALL, ExternalInterfaceCall{"Game", "finished"});
+    send(Names::MAKE_FLASH_BRIDGE_EXTERNAL_INTERFACE_CALL, BridgeCall{"finished"});
+    EXPECT_THAT(takeErrors(), IsEmpty());
+
+    core.registerCommand<ExternalInterfaceController>("page");
+    core.registerCommand<CreditsAndPointsController>("credits");
+    core.registerCommand<ClearAllProxiesController>("clear");
+    for (const char* name : {"page", "credits", "clear"}) {
+        core.sendNotification(name);
+        EXPECT_THAT(takeErrors(), ElementsAre("Switch not found")) << name;
+    }
+    EXPECT_THAT(takeHeard(), IsEmpty());
 }
 
 TEST_F(Services, AnyProxyCanSendTheAccomplishmentsThatItQueued) {
@@ -168,6 +198,25 @@ TEST_F(Services, StoredDataIsDeliveredUnlessItSpeaksOfAnError) {
     EXPECT_THAT(takeHeard(), IsEmpty());
     send(Names::REQUEST_USER_DATA, "good");
     EXPECT_THAT(lastBody().as<UserDataEntry>(), FieldsAre("good", "level=3"));
+}
+
+using Accomplishments = ModelTest;
+
+TEST_F(Accomplishments, NoneIsSentWithoutAUserOrFromADevelopmentPage) {
+    FlashVarsVO::getInstance().populateVO({.isDevelopmentHTML = true});
+    using Names = QLNotifications;
+    const auto recorder =
+        make<NotificationRecorder>("Recorder", Mediator::Interests{Names::SHOW_TIP_POPUP, Names::SHOW_SAVING_POPUP});
+    Facade& core = Facade::obtain<Facade>("core");
+    registerSharedCommands(core);
+    core.registerMediator(recorder);
+    const AccomplishmentEvent event("quiz", Json::array({1}), 7, "game", "T");
+
+    core.sendNotification(Names::SEND_ACCOMPLISHMENT_DATA, event);
+    EXPECT_THAT(recorder->takeShort(), IsEmpty());
+    UserVO::getInstance().populateVO(7, "ann", "en-au", 7);
+    core.sendNotification(Names::SEND_ACCOMPLISHMENT_DATA, event);
+    EXPECT_THAT(recorder->takeShort(), ElementsAre(StartsWith("showTipPopup: Normally we'd make a call")));
 }
 
 class ErrorNotices : public ApiTest {

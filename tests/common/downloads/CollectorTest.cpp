@@ -245,6 +245,14 @@ TEST_F(Collector, AMalformedStoredFileIsALoadErrorThatIsReportedOnlyWhenOnline) 
     EXPECT_EQ(screen->successes, 0);
 }
 
+TEST_F(Collector, AFileOfAnUnknownGroupAndTypeIsReportedButStored) {
+    collect({make<FileAsset>("odd", "PDF", "odd", "posters", "posters/", server.url() + "/odd", appPath + "posters/odd",
+                             "odd", 1)});
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(3), Each("Switch not found")));
+    EXPECT_THAT(storage.fileNames(), ElementsAre("odd"));
+    EXPECT_EQ(screen->successes, 1);
+}
+
 TEST_F(Collector, ACancelLeavesNothingBehind) {
     core.sendNotification(Names::CANCEL_ASSET_LOADING, true);
     EXPECT_THAT(Files::list(storage.path()), IsEmpty());

@@ -3,6 +3,7 @@
 #include "platform/art/MovieClip.h"
 #include "platform/core/Embedded.h"
 #include "support/PlatformTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -69,7 +70,8 @@ TEST_F(ArtLibraryTest, EveryEmbeddedFrameResolvesAndEveryShapeIsUsed) {
 }
 
 TEST_F(ArtLibraryTest, AFolderIsReadFileByFileAndErrorsNameTheFile) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("art-" + std::to_string(getpid()));
+    const TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.path();
     std::filesystem::create_directories(folder / "menu");
     std::ofstream(folder / "menu/Good.json") << R"({"layers": [{"shape": "menu/square"}]})";
     std::ofstream(folder / "menu/Bad.json") << "{";
@@ -81,7 +83,6 @@ TEST_F(ArtLibraryTest, AFolderIsReadFileByFileAndErrorsNameTheFile) {
     EXPECT_EQ(library.find("assets.menu.Absent"), nullptr);
     EXPECT_THAT([&] { library.clip("assets.menu.Absent"); }, ThrowsMessage<ArtError>(HasSubstr("menu/Absent.json")));
     EXPECT_THAT([&] { library.find("assets.menu.Bad"); }, ThrowsMessage<ArtError>(HasSubstr("menu/Bad.json")));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ArtLibraryTest, LayersArePlacedAsTheirKeysSay) {

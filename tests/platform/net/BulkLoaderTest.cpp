@@ -4,10 +4,9 @@
 #include "platform/net/ContentLoader.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
+#include "support/TemporaryFolder.h"
 
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace zd {
 namespace {
@@ -21,7 +20,6 @@ protected:
         loader->addEventListener(Event::IO_ERROR, this, [this] { events += 'E'; });
         loader->addEventListener(Event::COMPLETE, this, [this] { events += 'C'; });
     }
-    ~Loading() override { std::filesystem::remove(file); }
 
     /// Also leaves the picture in `file`.
     std::string png(int width, int height) const {
@@ -30,7 +28,8 @@ protected:
         return {std::istreambuf_iterator<char>(stream), {}};
     }
 
-    const std::string file = testing::TempDir() + "loading " + std::to_string(getpid()) + ".png";
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/a picture.png";
     LoopbackServer server;
     std::shared_ptr<BulkLoader> loader = make<BulkLoader>();
     std::string events;
@@ -72,7 +71,7 @@ TEST_F(Loading, AMissingFileOrOneOfTheWrongKindFailsUntilItIsReloaded) {
     server.on("/movie", {.body = MOVIE.substr(1)});
     loader->add(server.url() + "/movie", "movie", Content::Kind::Movie);
     loader->add(file);
-    loader->add(testing::TempDir(), "folder");
+    loader->add(folder.path(), "folder");
     loader->start();
     runFrames(1);
     EXPECT_EQ(events, "EEE");

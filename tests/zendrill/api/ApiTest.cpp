@@ -1,8 +1,8 @@
 #include "ApiTest.h"
 
 #include "common/api/SharedCommands.h"
-#include "common/model/NetworkStatusVO.h"
 #include "common/tools/QLNotifications.h"
+#include "support/ScriptedProbe.h"
 #include "zendrill/api/ZDOAuthTokenMonitor.h"
 #include "zendrill/model/ZDLauncherNotifications.h"
 #include "zendrill/model/ZendrillModuleNotifications.h"
@@ -10,79 +10,46 @@
 namespace zd {
 namespace {
 
-class Probe : public URLMonitor {
-public:
-    explicit Probe(const bool& online) : _online(online) {}
-
-    void startInitialSetup() override {}
-    void deactivate() override {}
-    void reactivate() override {}
-    std::string_view currentStatus() const override { return _online ? STATUS_ONLINE : STATUS_OFFLINE; }
-
-private:
-    const bool& _online;
-};
-
-class Listener : public Mediator {
-public:
-    explicit Listener(std::function<void(const Notification&)> hear) : Mediator("Listener"), _hear(std::move(hear)) {}
-
-    Interests listNotificationInterests() const override {
-        using Shared = QLNotifications;
-        using Launcher = ZDLauncherNotifications;
-        using Game = ZendrillModuleNotifications;
-        return {Shared::SHOW_ALERT_POPUP,
-                Shared::SHOW_ERROR_POPUP,
-                Shared::SHOW_NO_CONNECTION_POPUP,
-                Shared::SHOW_NON_CLOSEABLE_POPUP,
-                Shared::SHOW_SAVING_POPUP,
-                Shared::HIDE_SAVING_POPUP,
-                Shared::SHOW_SIGNING_IN_POPUP,
-                Shared::HIDE_SIGNING_IN_POPUP,
-                Launcher::CHECK_FOR_AUTO_LOGIN,
-                Launcher::ZENDRILL_REQUEST_USER_INFO,
-                Launcher::LOAD_MAIN_MENU,
-                Launcher::LOGOUT_USER_SUCCESSFUL,
-                Launcher::USER_STATUS_UPDATE,
-                Launcher::SHOW_SCORES_POPUP,
-                Launcher::LOADED_FRIENDS_LIST,
-                Launcher::LOADED_FRIEND_REQUESTS,
-                Launcher::SEARCHED_FOR_FRIEND,
-                Launcher::ADDED_FRIEND_REQUEST,
-                Launcher::ACCEPTED_FRIEND_REQUEST,
-                Launcher::DECLINED_FRIEND_REQUEST,
-                Launcher::REQUESTED_CHALLENGES,
-                Launcher::LOADED_AVATAR,
-                Game::GAME_ID_AND_LETTERS_ARE_READY,
-                Game::GAME_ACTIVATED,
-                Game::SCORE_SAVED};
-    }
-    void handleNotification(const Notification& note) override { _hear(note); }
-
-private:
-    std::function<void(const Notification&)> _hear;
-};
-
-std::string describe(const Notification& note) {
-    const std::string name = note.name.substr(note.name.find('.') + 1);
-    if (const bool* flag = note.body.find<bool>()) return name + (*flag ? ": true" : ": false");
-    return note.body.text().empty() ? name : name + ": " + note.body.text();
+Mediator::Interests outcomesOfCalls() {
+    using Shared = QLNotifications;
+    using Launcher = ZDLauncherNotifications;
+    using Game = ZendrillModuleNotifications;
+    return {Shared::SHOW_ALERT_POPUP,
+            Shared::SHOW_ERROR_POPUP,
+            Shared::SHOW_NO_CONNECTION_POPUP,
+            Shared::SHOW_NON_CLOSEABLE_POPUP,
+            Shared::SHOW_SAVING_POPUP,
+            Shared::HIDE_SAVING_POPUP,
+            Shared::SHOW_SIGNING_IN_POPUP,
+            Shared::HIDE_SIGNING_IN_POPUP,
+            Launcher::CHECK_FOR_AUTO_LOGIN,
+            Launcher::ZENDRILL_REQUEST_USER_INFO,
+            Launcher::LOAD_MAIN_MENU,
+            Launcher::LOGOUT_USER_SUCCESSFUL,
+            Launcher::USER_STATUS_UPDATE,
+            Launcher::SHOW_SCORES_POPUP,
+            Launcher::LOADED_FRIENDS_LIST,
+            Launcher::LOADED_FRIEND_REQUESTS,
+            Launcher::SEARCHED_FOR_FRIEND,
+            Launcher::ADDED_FRIEND_REQUEST,
+            Launcher::ACCEPTED_FRIEND_REQUEST,
+            Launcher::DECLINED_FRIEND_REQUEST,
+            Launcher::REQUESTED_CHALLENGES,
+            Launcher::LOADED_AVATAR,
+            Game::GAME_ID_AND_LETTERS_ARE_READY,
+            Game::GAME_ACTIVATED,
+            Game::SCORE_SAVED};
 }
 
 } // namespace
 
-ApiTest::ApiTest() {
+ApiTest::ApiTest() : _recorder(make<NotificationRecorder>("Recorder", outcomesOfCalls())) {
     launch();
     installSecretStore();
     ZDConfig::getInstance().integrity = {7919, 4660, 1048575, 13, 101};
-    NetworkStatusVO::getInstance().setMonitorFactory([this](const std::string&) { return make<Probe>(online); });
-    NetworkStatusVO::getInstance().setupURLMonitor();
-
+    ScriptedProbe::install(online);
     registerSharedCommands(core());
-    core().registerMediator(make<Listener>([this](const Notification& note) {
-        _heard.push_back(describe(note));
-        _bodies[note.name] = note.body;
-    }));
+    core().registerMediator(_recorder);
 }
 
 Facade& ApiTest::core() {
@@ -91,7 +58,7 @@ Facade& ApiTest::core() {
 
 Texts ApiTest::heard() {
     settle();
-    return std::exchange(_heard, {});
+    return _recorder->takeShort();
 }
 
 void ApiTest::playGame() {

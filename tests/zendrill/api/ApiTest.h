@@ -3,6 +3,7 @@
 #include "common/api/QLController.h"
 #include "support/LoopbackServer.h"
 #include "support/ModelTest.h"
+#include "support/NotificationRecorder.h"
 #include "zendrill/model/ZDUserVO.h"
 #include "zendrill/model/ZendrillVO.h"
 
@@ -27,11 +28,14 @@ protected:
     /// Settles, and gives the notifications since the last time: each name without its prefix, then any text or flag.
     Texts heard();
 
-    /// The body of the latest notification of that name.
+    /// The body of the latest notification of that name since the last `heard`.
     template <class T>
     T bodyOf(std::string_view name) {
         settle();
-        return _bodies.at(std::string(name)).as<T>();
+        Body latest;
+        for (const Notification& note : _recorder->notes)
+            if (note.name == name) latest = note.body;
+        return latest.as<T>();
     }
 
     /// Fills ZendrillVO as a game of CAT and MAX with one gold tile does.
@@ -40,8 +44,7 @@ protected:
     bool online = true;
 
 private:
-    Texts _heard;
-    std::map<std::string, Body> _bodies;
+    std::shared_ptr<NotificationRecorder> _recorder;
 };
 
 /// Mia, number 5, is signed in to competition 3 on a server whose answers the test scripts.

@@ -28,17 +28,17 @@ void AccomplishmentController::execute(const Notification& note) {
 }
 
 void CreditsAndPointsController::execute(const Notification& note) {
-    const int amount = note.body.find<int>() ? note.body.as<int>() : toInt(note.body.as<double>());
+    const auto amount = [&] { return note.body.find<int>() ? note.body.as<int>() : toInt(note.body.as<double>()); };
     if (note.name == QLNotifications::SPEND_CREDITS)
-        return serviceOf<SpendCreditsProxy>(facade())->spendCredits(amount);
+        return serviceOf<SpendCreditsProxy>(facade())->spendCredits(amount());
 
     UserVO& user = UserVO::getInstance();
     if (note.name == QLNotifications::INCREMENT_CREDITS_DISPLAY)
-        user.incrementCredits(amount);
+        user.incrementCredits(amount());
     else if (note.name == QLNotifications::DECREMENT_CREDITS_DISPLAY)
-        user.decrementCredits(amount);
+        user.decrementCredits(amount());
     else if (note.name == QLNotifications::INCREMENT_POINTS_DISPLAY)
-        user.incrementPoints(amount);
+        user.incrementPoints(amount());
     else
         return QLLogger::switchNotFound(note.name);
     sendNotification(QLNotifications::USER_VO_UPDATED);
