@@ -9,6 +9,7 @@
 #include "common/ui/popups/NotificationPopupView.h"
 #include "support/ModelTest.h"
 #include "support/NotificationRecorder.h"
+#include "support/StageSearch.h"
 
 namespace zd {
 
@@ -146,18 +147,6 @@ protected:
         return recorder;
     }
 
-    /// Every T on the stage, or inside `parent`, bottom first.
-    template <class T>
-    static std::vector<T*> findAll(const Sprite& parent = stage()) {
-        std::vector<T*> found;
-        for (const auto& child : parent.children()) {
-            if (auto* match = dynamic_cast<T*>(child.get())) found.push_back(match);
-            if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
-                for (T* inner : findAll<T>(*sprite)) found.push_back(inner);
-        }
-        return found;
-    }
-
     /// The texts of the popups on show, bottom first.
     static Lines popups() {
         Lines messages;
@@ -168,9 +157,7 @@ protected:
     /// Clicks, by pointer, the topmost button whose art was ripped under that title, such as "okBtn".
     void clickButton(std::string_view title) {
         runFrames(1);
-        const DisplayObject* topmost = nullptr;
-        for (const auto* object : findAll<DisplayObject>())
-            if (object->shownArt().value_or("").starts_with(title)) topmost = object;
+        const DisplayObject* topmost = findArt(title);
         ASSERT_TRUE(topmost) << "There is no " << title;
         click(*topmost);
     }

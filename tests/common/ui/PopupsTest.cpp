@@ -9,6 +9,7 @@
 #include "platform/display/ImageCanvas.h"
 #include "platform/display/Shape.h"
 #include "support/ModelTest.h"
+#include "support/StageSearch.h"
 
 #include <fmt/core.h>
 
@@ -23,16 +24,6 @@ constexpr std::string_view FONT = FontConsts::CFF_MIKADO_BOLD;
 constexpr Point ONLY_BUTTON{512, 476};
 constexpr Point LEFT_BUTTON{442, 476};
 constexpr Point RIGHT_BUTTON{582, 476};
-
-template <class T>
-T* findIn(const Sprite& parent) {
-    for (const auto& child : parent.children()) {
-        if (auto* found = dynamic_cast<T*>(child.get())) return found;
-        const auto* sprite = dynamic_cast<Sprite*>(child.get());
-        if (auto* found = sprite ? findIn<T>(*sprite) : nullptr) return found;
-    }
-    return nullptr;
-}
 
 struct Popups : ModelTest {
     void start(int width = 1024, int height = 768, Device device = Device::COMPUTER) {
@@ -117,8 +108,8 @@ TEST_F(Popups, TheTypeChoosesSoundIconAndButtons) {
         SCOPED_TRACE(type);
         show(type, "Hello");
         EXPECT_THAT(parts(), ElementsAreArray(expectedParts));
-        EXPECT_EQ(findIn<FteTextComponent>(*popup)->shownText(), "Hello");
-        EXPECT_EQ(findIn<SpinnerComponent>(*popup) != nullptr, type == Popup::POPUP_TYPE_SIGNING_IN);
+        EXPECT_EQ(findAll<FteTextComponent>(*popup).at(0)->shownText(), "Hello");
+        EXPECT_EQ(!findAll<SpinnerComponent>(*popup).empty(), type == Popup::POPUP_TYPE_SIGNING_IN);
         EXPECT_EQ(soundHeard(), sound);
     }
 }
@@ -234,7 +225,8 @@ TEST_F(Popups, LongerMessagesGetSmallerLetters) {
         show(Popup::POPUP_TYPE_TIP, "Caf\u00E9" + std::string(length - 4, ' '));
         const auto expected = make<FteTextComponent>();
         expected->createTextFromString("Caf\u00E9", {.fontSize = size, .fontName = FONT});
-        EXPECT_EQ(findIn<FteTextComponent>(*popup)->getCompAtIndex(0)->height(), expected->getCompAtIndex(0)->height())
+        EXPECT_EQ(findAll<FteTextComponent>(*popup).at(0)->getCompAtIndex(0)->height(),
+                  expected->getCompAtIndex(0)->height())
             << length;
     }
 }
@@ -253,10 +245,10 @@ TEST_F(Popups, TheLongestMessagesFitWholeBetweenTheIconAndTheButtons) {
     for (const std::string& message : messages) {
         SCOPED_TRACE(message);
         show(Popup::POPUP_TYPE_ALERT, message);
-        const FteTextComponent& text = *findIn<FteTextComponent>(*popup);
+        const FteTextComponent& text = *findAll<FteTextComponent>(*popup).at(0);
         EXPECT_THAT(*text.shownText(), testing::EndsWith(message.substr(message.size() - 5)));
-        EXPECT_GE(text.globalBounds().y, findIn<AnimatedSpriteComponent>(*popup)->globalBounds().bottom());
-        EXPECT_LE(text.globalBounds().bottom(), findIn<ButtonComponent>(*popup)->globalBounds().y);
+        EXPECT_GE(text.globalBounds().y, findAll<AnimatedSpriteComponent>(*popup).at(0)->globalBounds().bottom());
+        EXPECT_LE(text.globalBounds().bottom(), findAll<ButtonComponent>(*popup).at(0)->globalBounds().y);
     }
 }
 

@@ -113,6 +113,19 @@ TEST_F(Sounds, PausingOutlastsReactivationAndMutingRestarts) {
     EXPECT_NEAR(listenFor(Seconds(3)) / onePlay(), 1, 0.02);
 }
 
+TEST_F(Sounds, OneEffectIsPausedAndResumedByItsUid) {
+    sounds.playSFX("jingle", "held");
+    sounds.playSFX("jingle");
+    sounds.pauseSFX("held");
+    sounds.reactivate();
+    EXPECT_NEAR(listenFor(Seconds(3)) / onePlay(), 1, 0.02);
+    sounds.resumeSFX("held");
+    EXPECT_NEAR(listenFor(Seconds(3)) / onePlay(), 1, 0.02);
+
+    sounds.resumeSFX("held");
+    EXPECT_THAT(console, HasSubstr("Tried to resume sfx with invalid uid. - held")) << "It was released at its end";
+}
+
 TEST_F(Sounds, ThePlaylistPlaysInTurnAndReportsItsEndEvenWhenItFails) {
     int ends = 0;
     sounds.addEventListener(SoundManager::VOCAL_PLAYLIST_COMPLETE, this, [&] { ++ends; });

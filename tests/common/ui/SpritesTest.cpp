@@ -61,6 +61,26 @@ TEST_F(Sprites, RippingScalesCutsTowardZeroAndPaintsNothingYet) {
     }
 }
 
+TEST_F(Sprites, WhatIsMissingIsWarnedOfUnderTheRippersName) {
+    SpriteRipper ripper;
+    ripper.ripSprite(Art(), "nothing");
+    EXPECT_THAT(console, testing::AllOf(HasSubstr("!----UnnamedRipper_1---!"), HasSubstr("Class not found")));
+
+    ripper.setRipperName("Menu");
+    ripper.ripInitMovieClip(nullptr, "Ghost");
+    ripper.ripSprite(movingBox(), "box");
+    EXPECT_FALSE(ripper.getFrameObjectByLabel("Box"));
+    ripper.reportFrameLabels();
+    for (const char* line :
+         {"Menu, $movieClip is null! - Ghost", "!---Frame: Box not found", "Menu, frameLabel[0] = box"})
+        EXPECT_THAT(console, HasSubstr(line));
+}
+
+struct SteerableSprite : AnimatedSpriteComponent {
+    using AnimatedSpriteComponent::setStateFunc;
+    using AnimatedSpriteComponent::updateCurAnimFrame;
+};
+
 struct Animation : ModelTest {
     Animation() {
         const auto ripper = std::make_shared<SpriteRipper>();
@@ -79,7 +99,7 @@ struct Animation : ModelTest {
         return shown;
     }
 
-    std::shared_ptr<AnimatedSpriteComponent> sprite = make<AnimatedSpriteComponent>();
+    std::shared_ptr<SteerableSprite> sprite = make<SteerableSprite>();
 };
 
 TEST_F(Animation, TicksEveryFifthFrameAndKeepsItsCountWhileDisabled) {
@@ -100,6 +120,26 @@ TEST_F(Animation, FreezingOrAMissingFrameKeepsThePicture) {
     EXPECT_EQ(play(2), "12");
     sprite->setupDefaultLoop("never ripped");
     EXPECT_EQ(play(6), "222222");
+}
+
+TEST_F(Animation, ItLoopsOrHoldsItsEndInEitherDirection) {
+    sprite->setFrameSkip(0);
+    const struct {
+        bool loops, reversed;
+        std::string shown;
+    } cases[] = {{true, false, "4123"}, {true, true, "2143"}, {false, false, "4444"}, {false, true, "2111"}};
+    for (const auto& c : cases) {
+        sprite->setCurAnimFrame(2);
+        sprite->setStateFunc([&] { sprite->updateCurAnimFrame(c.loops, c.reversed); });
+        EXPECT_EQ(play(4), c.shown);
+    }
+}
+
+TEST_F(Animation, AStateFunctionThatFailsIsReportedAndTheRedrawFollows) {
+    sprite->setCurAnimFrame(2);
+    sprite->setStateFunc([] { throw std::runtime_error("broken"); });
+    EXPECT_EQ(play(6), "333333");
+    EXPECT_THAT(takeErrors(), ElementsAre("broken", "broken"));
 }
 
 } // namespace

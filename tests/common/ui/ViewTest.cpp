@@ -90,6 +90,49 @@ TEST_F(Views, LockedAnsweredAndDeactivatedButtonsDoNotClick) {
     EXPECT_THAT(heard, ElementsAre("ClickLocked"));
 }
 
+TEST_F(Views, APreparedStatePlaysOnceUnlessItLoops) {
+    launch();
+    const ClipPtr art =
+        ArtLibrary::fromBundle("test", R"({"clips": {"quiz": {"frames": 10, "layers": [{"box": [0, 0, 9, 9]}],
+        "labels": {"default_fra": 1, "rollOver_fra": 2, "mouseDown_fra": 3, "locked_fra": 4, "deactive_fra": 6,
+                   "correct_fra": 8, "wrong_fra": 9}}}})")
+            .clip("quiz");
+    const auto owner = make<QLComponent>();
+    button = owner->createButton(std::make_shared<SpriteRipper>(), "Q", art, 100, 100, false, true, true);
+    button->setupAnswerStates();
+    button->enableStateLooping(false, false, true);
+    button->setFrameSkip(0);
+    button->enableMe();
+    const auto afterTwoTicks = [this] {
+        button->animateMe();
+        button->animateMe();
+        return *button->shownArt();
+    };
+
+    button->lockMe();
+    EXPECT_EQ(afterTwoTicks(), "Q_locked_fra1");
+    button->deactivateMe();
+    EXPECT_EQ(afterTwoTicks(), "Q_deactive_fra2");
+    button->correct();
+    EXPECT_EQ(button->shownArt(), "Q_correct_fra1");
+    button->wrong();
+    EXPECT_EQ(button->shownArt(), "Q_wrong_fra1");
+    EXPECT_EQ(afterTwoTicks(), "Q_wrong_fra2");
+}
+
+TEST_F(Views, AButtonHearsOnlyTheInputsAskedForAndKeepsItsFirstIndex) {
+    show();
+    button->disableMe();
+    button->setupCustomMouseEventRequirements({.rollOver = false, .mouseDown = false});
+    button->enableMe();
+    click(*button);
+    EXPECT_THAT(heard, ElementsAre("Click"));
+
+    button->setArrayIndex(3);
+    button->setArrayIndex(4);
+    EXPECT_EQ(button->arrayIndex(), 3);
+}
+
 TEST_F(Views, AViewClearedByItsOwnButtonStaysQuietAndFreesItsPictures) {
     const size_t bytesBefore = BitmapData::liveBytes();
     show();

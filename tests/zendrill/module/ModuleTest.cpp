@@ -7,29 +7,6 @@
 #include <fmt/core.h>
 
 namespace zd {
-namespace {
-
-void collectVisible(DisplayObject& object, std::vector<DisplayObject*>& found) {
-    if (!object.visible()) return;
-    found.push_back(&object);
-    const auto* sprite = dynamic_cast<Sprite*>(&object);
-    if (!sprite || object.shownText()) return;
-    for (const auto& child : sprite->children()) collectVisible(*child, found);
-}
-
-std::vector<DisplayObject*> visibleObjects() {
-    std::vector<DisplayObject*> found;
-    collectVisible(Stage::getInstance(), found);
-    return found;
-}
-
-DisplayObject* findTopmost(const std::function<bool(const DisplayObject*)>& matches) {
-    const auto objects = visibleObjects();
-    const auto found = std::find_if(objects.rbegin(), objects.rend(), matches);
-    return found == objects.rend() ? nullptr : *found;
-}
-
-} // namespace
 
 ModuleTest::ModuleTest() {
     ZDConfig::getInstance().useServer(server.url());
@@ -79,22 +56,6 @@ void ModuleTest::sendToModule(std::string_view type, Body body) {
 
 int ModuleTest::exits() const {
     return static_cast<int>(std::count(sent.begin(), sent.end(), PipeAwareModuleConsts::M2S_EXIT_ZENDRILL_MODULE));
-}
-
-DisplayObject* ModuleTest::findArt(std::string_view prefix) {
-    return findTopmost(
-        [&](const DisplayObject* object) { return object->shownArt().value_or("").starts_with(prefix); });
-}
-
-DisplayObject* ModuleTest::findText(std::string_view text) {
-    return findTopmost([&](const DisplayObject* object) { return object->shownText() == text; });
-}
-
-ModuleTest::Texts ModuleTest::texts() {
-    Texts found;
-    for (const DisplayObject* object : visibleObjects())
-        if (const auto text = object->shownText(); text && !text->empty()) found.push_back(*text);
-    return found;
 }
 
 DisplayObject& ModuleTest::waitForArt(std::string_view prefix) {

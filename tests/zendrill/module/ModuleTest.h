@@ -3,6 +3,7 @@
 #include "platform/mvc/Pipes.h"
 #include "support/LoopbackServer.h"
 #include "support/ModelTest.h"
+#include "support/StageSearch.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/core/ZendrillModule.h"
 
@@ -37,11 +38,6 @@ protected:
     void sendToModule(std::string_view type, Body body = {});
     int exits() const;
 
-    /// The topmost visible object whose frame's name begins so, or null.
-    static DisplayObject* findArt(std::string_view prefix);
-    static DisplayObject* findText(std::string_view text);
-    /// Every visible text, bottom first.
-    static Texts texts();
     /// Runs frames until the art is visible, and throws if that takes ten seconds.
     DisplayObject& waitForArt(std::string_view prefix);
     void clickArt(std::string_view prefix);

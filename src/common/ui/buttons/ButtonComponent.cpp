@@ -73,7 +73,7 @@ void ButtonComponent::disableMe() {
 void ButtonComponent::lockMe() {
     if (_answered || locked()) return;
     AnimatedSpriteComponent::lockMe();
-    enter(_lockedState);
+    gotoLockedFrame();
     sendEvent(LOCK, true);
 }
 
@@ -85,7 +85,7 @@ void ButtonComponent::unlockMe() {
 
 void ButtonComponent::deactivateMe() {
     _deactivated = true;
-    enter(_deactivatedState);
+    gotoDeactivatedFrame();
     ignoreInput();
 }
 
@@ -104,16 +104,25 @@ void ButtonComponent::enter(const State& state) {
     switchToNewState(state.frames, [this, &state] { updateCurAnimFrame(state.loops); });
 }
 
-void ButtonComponent::answer(const State& state) {
+void ButtonComponent::correct() {
+    gotoCorrectFrame();
+    markAnswered();
+}
+
+void ButtonComponent::wrong() {
+    gotoWrongFrame();
+    markAnswered();
+}
+
+void ButtonComponent::markAnswered() {
     _answered = true;
-    enter(state);
     overrideCurAnimFrame(0);
     AnimatedSpriteComponent::lockMe();
 }
 
 bool ButtonComponent::followPointer() {
     const bool isOver = stage() && hitTestPoint(stage()->pointer(), true);
-    isOver ? enter(_rollOverState) : gotoDefaultFrame();
+    isOver ? gotoRollOverFrame() : gotoDefaultFrame();
     return isOver;
 }
 
@@ -125,10 +134,9 @@ void ButtonComponent::listenToInput() {
     };
     listen(_inputs.click, PointerEvent::CLICK, PointerEvent::TOUCH_TAP, &ButtonComponent::onBtnClick);
     listen(_inputs.rollOver, PointerEvent::MOUSE_OVER, PointerEvent::TOUCH_OVER, &ButtonComponent::onBtnRollOver);
-    listen(_inputs.rollOut, PointerEvent::MOUSE_OUT, PointerEvent::TOUCH_OUT, [this] { react(nullptr, ROLL_OUT); });
-    listen(_inputs.mouseDown, PointerEvent::MOUSE_DOWN, PointerEvent::TOUCH_BEGIN,
-           [this] { react(&_mouseDownState, MOUSE_DOWN); });
-    listen(_inputs.mouseUp, PointerEvent::MOUSE_UP, PointerEvent::TOUCH_END, [this] { react(nullptr, MOUSE_UP); });
+    listen(_inputs.rollOut, PointerEvent::MOUSE_OUT, PointerEvent::TOUCH_OUT, &ButtonComponent::onBtnRollOut);
+    listen(_inputs.mouseDown, PointerEvent::MOUSE_DOWN, PointerEvent::TOUCH_BEGIN, &ButtonComponent::onBtnMouseDown);
+    listen(_inputs.mouseUp, PointerEvent::MOUSE_UP, PointerEvent::TOUCH_END, &ButtonComponent::onBtnMouseUp);
 }
 
 void ButtonComponent::ignoreInput() {
@@ -145,14 +153,27 @@ void ButtonComponent::onBtnClick(Event& event) {
 
 void ButtonComponent::onBtnRollOver() {
     if (locked()) return;
-    react(&_rollOverState, ROLL_OVER);
+    gotoRollOverFrame();
+    sendEvent(ROLL_OVER);
     playSound(rollOverSoundEffectName);
 }
 
-void ButtonComponent::react(const State* state, std::string_view eventName) {
+void ButtonComponent::onBtnRollOut() {
     if (locked()) return;
-    state ? enter(*state) : gotoDefaultFrame();
-    sendEvent(eventName);
+    gotoDefaultFrame();
+    sendEvent(ROLL_OUT);
+}
+
+void ButtonComponent::onBtnMouseDown() {
+    if (locked()) return;
+    gotoMouseDownFrame();
+    sendEvent(MOUSE_DOWN);
+}
+
+void ButtonComponent::onBtnMouseUp() {
+    if (locked()) return;
+    gotoDefaultFrame();
+    sendEvent(MOUSE_UP);
 }
 
 } // namespace zd

@@ -78,12 +78,19 @@ public:
     void activateMe();
     bool deactivated() const { return _deactivated; }
     /// These mark the button as an answer, which locks it for good.
-    void correct() { answer(_correctState); }
-    void wrong() { answer(_wrongState); }
+    void correct();
+    void wrong();
 
     void gotoDefaultFrame();
 
 protected:
+    void gotoRollOverFrame() { enter(_rollOverState); }
+    void gotoMouseDownFrame() { enter(_mouseDownState); }
+    void gotoLockedFrame() { enter(_lockedState); }
+    void gotoDeactivatedFrame() { enter(_deactivatedState); }
+    void gotoCorrectFrame() { enter(_correctState); }
+    void gotoWrongFrame() { enter(_wrongState); }
+
     void positionText(std::optional<Point> labelPoint = std::nullopt);
     /// Null without a label.
     FteTextComponent* bitmapText() const { return isCleared() ? nullptr : _bitmapText.get(); }
@@ -98,7 +105,7 @@ private:
         return createSequenceArray(_seqNameBase + std::string(suffix));
     }
     void enter(const State& state);
-    void answer(const State& state);
+    void markAnswered();
     /// Enters the roll-over or the default state, and says whether the pointer is over the button.
     bool followPointer();
 
@@ -106,8 +113,9 @@ private:
     void ignoreInput();
     void onBtnClick(Event& event);
     void onBtnRollOver();
-    /// Unless locked, enters the state, or the default one for null, and sends the event.
-    void react(const State* state, std::string_view eventName);
+    void onBtnRollOut();
+    void onBtnMouseDown();
+    void onBtnMouseUp();
 
     std::string _seqNameBase;
     std::shared_ptr<FteTextComponent> _bitmapText;

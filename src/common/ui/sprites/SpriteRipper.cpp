@@ -127,15 +127,22 @@ void SpriteRipper::destroySpriteRipper() {
 }
 
 SpriteRipperPtr SpriteRipper::clone(double scale) const {
+    const auto copy = std::make_shared<SpriteRipper>();
+    copy->overideFrameCache(cloneFrameCache(scale));
+    copy->overrideFrameLabels(cloneFrameLabels(scale));
+    return copy;
+}
+
+std::vector<BitmapDataPtr> SpriteRipper::cloneFrameCache(double scale) const {
     std::vector<BitmapDataPtr> bitmaps;
     for (const BitmapDataPtr& bitmap : _frameCache) bitmaps.push_back(scaledCopy(bitmap, scale));
+    return bitmaps;
+}
+
+std::vector<FrameObject> SpriteRipper::cloneFrameLabels(double scale) const {
     std::vector<FrameObject> records;
     for (const FrameObject& record : _frameLabels) records.push_back(record.clone(scale));
-
-    const auto copy = std::make_shared<SpriteRipper>();
-    copy->overideFrameCache(std::move(bitmaps));
-    copy->overrideFrameLabels(std::move(records));
-    return copy;
+    return records;
 }
 
 void SpriteRipper::overrideFrameLabels(std::vector<FrameObject> records) {

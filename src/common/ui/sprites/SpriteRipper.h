@@ -63,6 +63,8 @@ public:
     void overrideFrameLabels(std::vector<FrameObject> records);
 
 private:
+    std::vector<BitmapDataPtr> cloneFrameCache(double scale) const;
+    std::vector<FrameObject> cloneFrameLabels(double scale) const;
     /// False when the frame was refused as a duplicate.
     bool storeFrame(const Clip& clip, int frame, std::string frameName, const RipOptions& options);
     bool isClass(const Art& art) const;

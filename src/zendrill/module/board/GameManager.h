@@ -23,6 +23,8 @@ struct MarkRecord {
     bool hasDiamond = false;
     /// The tray held a power-up, which the caller now ends.
     bool resetCombo = false;
+
+    bool isAccepted() const { return validWord && !duplicateWord && !blocked; }
 };
 
 /// One game's clock, tray, words and score. Nothing pauses the clock.

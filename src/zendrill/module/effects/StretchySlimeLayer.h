@@ -16,6 +16,7 @@ public:
 
     void startStrechySlime(const Tile& boardTile, const Tile& floatingTile);
     void moveStrechySlime(const Tile& floatingTile);
+    /// The hidden strand still follows later moves, so a tile dragged from the tray can be heard to snap it.
     void releaseStrechySlime();
 
 private:

@@ -43,7 +43,10 @@ void UILayer::buildInterface(const SpriteRipperPtr& ripper, std::function<void()
     _comboBar = adopt(make<ComboBar>());
     _comboBar->setupComboBar(ripper);
     _comboBar->setPosition(translatePoint(COMBO_BAR_X, 0));
-    ZendrillVO::getInstance().isGrandFinalBuild() ? addNameTag() : addExitButton();
+    if (ZendrillVO::getInstance().isGrandFinalBuild())
+        adopt(make<GrandFinalistNameTag>())->setupNameTag(ripper);
+    else
+        addExitButton();
 }
 
 void UILayer::addLoop(const Art& art, std::string_view name, double x, double y) {
@@ -73,12 +76,6 @@ void UILayer::addExitButton() {
                                GameLayout::UI_BACK_BUTTON_X, GameLayout::UI_BACK_BUTTON_Y);
     alignMCToRight(*_exitButton, EXIT_BUTTON_MARGIN);
     alignMCToTop(*_exitButton, EXIT_BUTTON_MARGIN);
-}
-
-void UILayer::addNameTag() {
-    const auto tag = adopt(make<GrandFinalistNameTag>());
-    tag->setupNameTag(_spriteRipper);
-    tag->setPosition({0, getStageHeight() - GrandFinalistNameTag::UNSCALED_HEIGHT * scaleAmount()});
 }
 
 void UILayer::enableExitButton() {

@@ -39,7 +39,6 @@ private:
     std::shared_ptr<FteTextComponent> addReadOut(double x, double y);
     void addWordsMadeScroller();
     void addExitButton();
-    void addNameTag();
 
     std::shared_ptr<FteTextComponent> _scoreText;
     std::shared_ptr<FteTextComponent> _timeText;

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view BACKING_ART = "assets.zendrill.GrandFinalistNameTagBacking";
 constexpr std::string_view MASCOT_ART = "assets.dari15virezoraz.GrandFinalMascot";
 
+constexpr double TAG_HEIGHT = 57;
 constexpr double NAME_FONT_SIZE = 38;
 constexpr double GAME_FONT_SIZE = 18;
 constexpr Point NAME_POSITION{65, -2};
@@ -26,14 +27,18 @@ constexpr double SHADOW_ALPHA = 0.4;
 
 void GrandFinalistNameTag::setupNameTag(const SpriteRipperPtr& ripper) {
     const ZendrillVO& record = ZendrillVO::getInstance();
-    const auto name = createShadowedText(record.grandFinalistFirstName + ".", NAME_FONT_SIZE);
+    const std::string& finalist = record.grandFinalistFirstName;
+    setY(screenResY() - TAG_HEIGHT * scaleAmount());
+
+    // The full stop belongs to the initial with which a name ends.
+    const auto name = createShadowedText(finalist.empty() ? "" : finalist + ".", NAME_FONT_SIZE);
     name->setPosition(NAME_POSITION * scaleAmount());
     const auto game =
         createShadowedText("GAME " + std::to_string(record.grandFinalGameIndex.value_or(0) + 1), GAME_FONT_SIZE);
     game->setPosition(GAME_POSITION * scaleAmount());
 
     const double stretch = std::max(1.0, name->width() / (UNSCALED_DEFAULT_WIDTH * scaleAmount()));
-    const std::string suffix = fmt::format("-{}-{}", record.grandFinalistFirstName, stretch);
+    const std::string suffix = fmt::format("-{}-{}", finalist, stretch);
     const std::string backingName = std::string(BACKING) + suffix;
     ripper->ripMovieClip(BACKING_ART, backingName, {.rescaleW = stretch});
     const auto backing = adopt(make<AnimatedSpriteComponent>());

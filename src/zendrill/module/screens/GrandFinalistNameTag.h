@@ -11,11 +11,10 @@ public:
     static constexpr std::string_view MASCOT = "GrandFinalistNameTag.Mascot";
     /// The widest name that the backing holds as it is drawn.
     static constexpr double UNSCALED_DEFAULT_WIDTH = 182;
-    /// A screen puts the tag this far above its bottom left corner.
-    static constexpr double UNSCALED_HEIGHT = 57;
 
     GrandFinalistNameTag() { isAnimated = true; }
 
+    /// Also moves the tag to the bottom left corner of the screen.
     void setupNameTag(const SpriteRipperPtr& ripper);
 
 private:

@@ -4,13 +4,13 @@
 #include "common/model/QLTracker.h"
 #include "common/tools/ColourConsts.h"
 #include "common/ui/layout/Box.h"
-#include "common/ui/layout/EmptyBox.h"
 #include "common/ui/lists/VerticalListComponentTablet.h"
 #include "common/ui/sound/SoundManager.h"
 #include "common/ui/text/FontConsts.h"
 #include "common/ui/text/FteTextComponent.h"
 #include "zendrill/model/ZDTrackEvents.h"
 #include "zendrill/model/ZendrillVO.h"
+#include "zendrill/module/hud/WordRow.h"
 #include "zendrill/module/screens/GrandFinalistNameTag.h"
 
 namespace zd {
@@ -48,19 +48,6 @@ constexpr Point LIST_OFFSET{10, 85};
 constexpr int LIST_WIDTH = 275;
 constexpr int LIST_HEIGHT = 360;
 constexpr uint32_t SCROLL_BAR_COLOUR = 0x003333;
-constexpr double WORD_FONT_SIZE = 20;
-constexpr uint32_t CLEAR_COLOUR = 0x00FFFFFF;
-
-/// A word on a clear strip as wide as the list, so that the list can be dragged from beside the word too.
-class WordRow : public QLComponent {
-public:
-    explicit WordRow(const std::string& word) {
-        const auto text = make<FteTextComponent>();
-        text->createTextFromString(word, {.fontSize = WORD_FONT_SIZE});
-        adopt(make<EmptyBox>(LIST_WIDTH, text->height() / scaleAmount(), CLEAR_COLOUR));
-        adopt(text);
-    }
-};
 
 } // namespace
 
@@ -77,7 +64,7 @@ void ZDEndView::setupPopup(int points, const std::vector<std::string>& validWord
     _monsterTimer.startOnce(MONSTER_DELAY, [this] { raiseMonster(); });
     createWordList(validWords);
     createAdminLock();
-    if (ZendrillVO::getInstance().isGrandFinalBuild()) createNameTag();
+    if (ZendrillVO::getInstance().isGrandFinalBuild()) adopt(make<GrandFinalistNameTag>())->setupNameTag(_spriteRipper);
 }
 
 void ZDEndView::recordCompletion() {
@@ -159,18 +146,12 @@ void ZDEndView::createWordList(const std::vector<std::string>& words) {
     list->setupScrollPaneComponent(LIST_WIDTH, LIST_HEIGHT);
     list->createScrollBar(SCROLL_BAR_COLOUR);
     list->setPosition(panel->position() + LIST_OFFSET * scaleAmount());
-    for (const std::string& word : words) list->addToMe(make<WordRow>(word));
+    for (const std::string& word : words) list->addToMe(make<WordRow>(word, LIST_WIDTH));
     list->enableMe();
 }
 
 void ZDEndView::showWordList() {
     addChild(_wordListOverlay)->setVisible(true);
-}
-
-void ZDEndView::createNameTag() {
-    const auto tag = adopt(make<GrandFinalistNameTag>());
-    tag->setupNameTag(_spriteRipper);
-    tag->setY(screenResY() - GrandFinalistNameTag::UNSCALED_HEIGHT * scaleAmount());
 }
 
 void ZDEndView::clearViewData() {

@@ -46,7 +46,6 @@ private:
     void showTimesUp();
     void createWordList(const std::vector<std::string>& words);
     void showWordList();
-    void createNameTag();
 
     std::shared_ptr<AnimatedSpriteComponent> _monster;
     std::shared_ptr<Box> _wordListOverlay;

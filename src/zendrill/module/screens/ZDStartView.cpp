@@ -1,14 +1,15 @@
 #include "zendrill/module/screens/ZDStartView.h"
 
 #include "common/ui/carousel/InstructionCarouselComponent.h"
+#include "zendrill/module/hud/GameLayout.h"
 
 namespace zd {
 namespace {
 
-constexpr Point START_POSITION{267, 427};
-constexpr Point BACK_POSITION{25, 105};
-constexpr Point NEXT_POSITION{710, 305};
-constexpr Point PREV_POSITION{67, 305};
+constexpr Point START_POSITION{GameLayout::START_BUTTON_X_POS, GameLayout::START_BUTTON_Y_POS};
+constexpr Point BACK_POSITION{GameLayout::BACK_BUTTON_X_POS, GameLayout::BACK_BUTTON_Y_POS};
+constexpr Point NEXT_POSITION{GameLayout::NEXT_BUTTON_X_POS, GameLayout::NEXT_BUTTON_Y_POS};
+constexpr Point PREV_POSITION{GameLayout::PREV_BUTTON_X_POS, GameLayout::PREV_BUTTON_Y_POS};
 constexpr Point CAROUSEL_POSITION{129, 145};
 
 } // namespace

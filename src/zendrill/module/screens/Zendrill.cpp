@@ -2,7 +2,6 @@
 
 #include "common/tools/ChunkLoader.h"
 #include "common/tools/StringTool.h"
-#include "common/ui/layout/EmptyBox.h"
 #include "common/ui/sound/SoundManager.h"
 #include "common/ui/sprites/StaticSpriteComponent.h"
 #include "platform/core/Numbers.h"
@@ -15,6 +14,7 @@
 #include "zendrill/module/hud/GameLayout.h"
 #include "zendrill/module/hud/NotificationLayer.h"
 #include "zendrill/module/hud/UILayer.h"
+#include "zendrill/module/hud/WordRow.h"
 #include "zendrill/module/screens/GameSounds.h"
 #include "zendrill/rules/Dictionary.h"
 #include "zendrill/rules/GameRules.h"
@@ -25,7 +25,6 @@ namespace zd {
 namespace {
 
 constexpr Point DRAG_BACKING_POSITION{105, 560};
-constexpr double WORDS_MADE_FONT_SIZE = 20;
 
 /// The backgrounds that this game may have, each named by what follows "Background_".
 std::vector<std::string_view> possibleBackgrounds() {
@@ -198,13 +197,13 @@ void Zendrill::onMark() {
     if (mark->hasGold) sendEvent(GOLD_TILE_COLLECTED);
     if (mark->hasDiamond) sendEvent(DIAMOND_TILE_COLLECTED);
     logWord(*mark);
-    mark->validWord && !mark->duplicateWord && !mark->blocked ? acceptWord(*mark) : refuseWord(*mark);
+    mark->isAccepted() ? acceptWord(*mark) : refuseWord(*mark);
     if (mark->resetCombo) endPowerup();
 }
 
 void Zendrill::logWord(const MarkRecord& mark) {
     WordLogEntry entry{StringTool::toLowerCase(mark.word), mark.comboMultiplier, _gameManager.getTimeElapsed()};
-    if (mark.validWord && !mark.duplicateWord) {
+    if (mark.isAccepted() || mark.blocked) {
         if (mark.hasGold) entry.multiplier = GameRules::GOLD_TILE_RULES.multi;
         if (mark.hasDiamond) entry.multiplier = GameRules::DIAMOND_TILE_RULES.multi;
     }
@@ -213,7 +212,7 @@ void Zendrill::logWord(const MarkRecord& mark) {
 
 void Zendrill::acceptWord(const MarkRecord& mark) {
     ZendrillVO::getInstance().addScore(mark.points);
-    addToWordsMade(mark.word);
+    _uiLayer->wordsMadeScroller().addToMe(make<WordRow>(mark.word, GameLayout::MADE_WORD_SCROLLPANE_WIDTH), 0, true);
     _notificationLayer->pointPopup().showPoints(mark.points);
     _uiLayer->comboBar().goUpACombo();
     play(GameSounds::correctFor(mark.word.size()));
@@ -224,19 +223,10 @@ void Zendrill::refuseWord(const MarkRecord& mark) {
     play(GameSounds::WRONG_ANSWER);
     for (const TilePtr& tile : tray().getAllTiles()) tile->incorrect();
     // A banned word is a real word, so it does not cost the combo.
-    if (mark.validWord && !mark.duplicateWord)
+    if (mark.blocked)
         _notificationLayer->innapPopup().showPopup();
     else
         _uiLayer->comboBar().resetCombo();
-}
-
-void Zendrill::addToWordsMade(std::string_view word) {
-    const auto text = make<FteTextComponent>();
-    text->createTextFromString(word, {.fontSize = WORDS_MADE_FONT_SIZE});
-    const auto row = make<QLComponent>();
-    row->addChild(make<EmptyBox>(GameLayout::MADE_WORD_SCROLLPANE_WIDTH, text->height() / scaleAmount(), 0));
-    row->addChild(text);
-    _uiLayer->wordsMadeScroller().addToMe(row, 0, true);
 }
 
 void Zendrill::onClear() {

@@ -56,7 +56,6 @@ private:
     void logWord(const MarkRecord& mark);
     void acceptWord(const MarkRecord& mark);
     void refuseWord(const MarkRecord& mark);
-    void addToWordsMade(std::string_view word);
     void onClear();
 
     void placePowerup(PowerUpLogEntry::Kind kind);

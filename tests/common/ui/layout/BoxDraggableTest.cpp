@@ -158,5 +158,15 @@ TEST_F(BoxDraggableTest, ACoordinatorMovesAComponentToAnotherBoxThatHasRoom) {
     EXPECT_EQ(order(*box), "AC");
 }
 
+TEST_F(BoxDraggableTest, AComponentTakenOutOfTheLayoutStaysOnShowAndTheRestCloseUp) {
+    const auto taken = box->getComponentByName("B");
+    box->removeComponentFromArray(taken);
+    box->removeComponentFromArray(taken);
+    runFrames(10);
+    EXPECT_EQ(order(*box), "AC");
+    EXPECT_EQ(box->getComponentByName("C")->y(), 40);
+    EXPECT_EQ(taken->parent(), box.get());
+}
+
 } // namespace
 } // namespace zd

@@ -1,6 +1,7 @@
 #include "common/ui/layout/EmptyBox.h"
 #include "common/ui/layout/HBox.h"
 #include "common/ui/layout/VBox.h"
+#include "common/ui/sprites/SpriteRipper.h"
 #include "support/ModelTest.h"
 
 namespace zd {
@@ -117,6 +118,49 @@ TEST_F(BoxTest, FlatteningOpensNestedBoxesIntoStageCoordinates) {
     column->addComponent(row);
     EXPECT_THAT(column->flatten(), ElementsAre(top, left, right));
     EXPECT_EQ(right->position(), (Point{110, 230}));
+}
+
+TEST_F(BoxTest, BackgroundsAreNotLaidOutAndGoOnlyWithTheComponents) {
+    launch();
+    const auto ripper = std::make_shared<SpriteRipper>();
+    ripper->ripSprite(Clip::rectangle({0, 0, 60, 20}, 0x0000FF), "panel");
+    const auto row = stage().addChild(make<HBox>());
+    row->setXY({100, 200});
+    row->createBackground("panel", ripper);
+    const ComponentPtr shadow = make<EmptyBox>(60, 20);
+    row->setBackground(shadow, 3, 4);
+    row->removeAllComponents();
+
+    const auto item = add(*row, 10, 10);
+    add(*row, 10, 10);
+    row->removeLastComponent();
+    EXPECT_EQ(row->width(), 10);
+    EXPECT_EQ(row->getChildIndex(*shadow), 0u);
+    EXPECT_EQ(shadow->position(), (Point{3, 4}));
+    EXPECT_EQ(picture().at(155, 215), Pixel::fromRgb(0x0000FF));
+
+    const auto flat = row->flatten();
+    ASSERT_THAT(flat, ElementsAre(testing::_, item));
+    EXPECT_EQ(flat[0]->shownArt(), "panel");
+    EXPECT_EQ(flat[0]->position(), (Point{100, 200}));
+
+    row->removeAllComponents();
+    EXPECT_EQ(row->numChildren(), 0u);
+    EXPECT_FALSE(item->isCleared());
+}
+
+TEST_F(BoxTest, AShiftMovesEveryComponentThroughItsTweenIfItHasOne) {
+    struct ShiftableRow : HBox {
+        using HBox::shiftX;
+    };
+    launch();
+    const auto row = make<ShiftableRow>();
+    const auto plain = add(*row, 10, 10), gliding = add(*row, 10, 10);
+    gliding->enableTween(Seconds(0.5));
+    row->shiftX(30);
+    EXPECT_EQ(std::pair(plain->x(), gliding->x()), std::pair(30.0, 10.0));
+    runFor(Seconds(0.5));
+    EXPECT_EQ(gliding->x(), 40);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/model/AirbrakeVO.h"
 #include "common/model/FlashVarsVO.h"
 #include "common/tools/PipeAwareModuleConsts.h"
 #include "common/tools/PopupConsts.h"
@@ -110,7 +111,7 @@ TEST_F(GameFlow, UnderALauncherTheStartUpMessageStartsItAndPopupsGoThroughThePip
 
     EXPECT_THAT(sent, ElementsAre(Pipes::M2S_CLEAR_VIEWS_FROM_PARENT_LAUNCHER, Pipes::M2S_SHOW_ERROR_POPUP));
     EXPECT_TRUE(findArt("LoadingImage"));
-    EXPECT_THAT(texts(), IsEmpty()) << "A game that the final does not have is not built";
+    EXPECT_THAT(visibleTexts(), IsEmpty()) << "A game that the final does not have is not built";
     sendToModule(Pipes::S2M_POPUP_OK_CLICK, PopupConsts::ZD_GAME_PROXY_LOAD_ERROR);
     EXPECT_EQ(exits(), 1);
 }
@@ -209,6 +210,21 @@ TEST_F(GameFlow, APageStartsAfreshAfterTheExit) {
     EXPECT_TRUE(findArt("LoadingImage"));
     playToEnd();
     EXPECT_EQ(record().practiceGamesPopupCount(), 2);
+}
+
+TEST_F(GameFlow, OnAPageTheErrorsOfALaterGameAreReportedToo) {
+    Settings::getInstance().errorServer = server.url();
+    AirbrakeVO::getInstance().projectId = "1";
+    AirbrakeVO::getInstance().apiKey = "key";
+    server.on("/api/games", {.status = 500});
+    stage().addChild(make<PageLoader>(Parameters{{"baseURL", ""}}))->startModule();
+
+    for (int game = 1; game <= 2; ++game) {
+        waitForArt("okBtn");
+        EXPECT_THAT(requestedPaths(), testing::Contains("/api/v3/projects/1/notices").Times(game));
+        clickArt("okBtn");
+    }
+    takeErrors();
 }
 
 } // namespace

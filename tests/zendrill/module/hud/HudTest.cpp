@@ -1,5 +1,7 @@
 #include "common/ui/base/QLView.h"
+#include "platform/display/ImageCanvas.h"
 #include "support/ModelTest.h"
+#include "support/StageSearch.h"
 #include "zendrill/module/hud/NotificationLayer.h"
 #include "zendrill/module/hud/UILayer.h"
 
@@ -7,16 +9,6 @@ namespace zd {
 namespace {
 
 using testing::ElementsAre;
-
-/// The first visible object that shows a frame whose name starts so.
-const DisplayObject* findArt(const DisplayObject& object, std::string_view prefix) {
-    if (!object.visible()) return nullptr;
-    if (object.shownArt().value_or("").starts_with(prefix)) return &object;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
-        for (const auto& child : sprite->children())
-            if (const DisplayObject* found = findArt(*child, prefix)) return found;
-    return nullptr;
-}
 
 struct Hud : ModelTest {
     Hud() {
@@ -32,7 +24,7 @@ struct Hud : ModelTest {
     }
 
     static std::string shown(std::string_view prefix) {
-        const DisplayObject* object = findArt(stage(), prefix);
+        const DisplayObject* object = findArt(prefix);
         return object ? *object->shownArt() : "";
     }
 
@@ -90,7 +82,7 @@ TEST_F(Hud, AWrongWordOnlyDimsAPowerupWhichEndsAfterTwentySeconds) {
 
 TEST_F(Hud, TheExitButtonWorksOnlyDuringPlayAndNoButtonAfterIt) {
     const auto clickAll = [] {
-        for (const char* button : {"MarkBtnName", "ClearBtnName", "UIBackBtnName"}) click(*findArt(stage(), button));
+        for (const char* button : {"MarkBtnName", "ClearBtnName", "UIBackBtnName"}) click(*findArt(button));
     };
     clickAll();
     ui->enableExitButton();
@@ -126,6 +118,20 @@ TEST_F(Hud, ANoticeStartsAgainWhenShownAgainAndLetsPressesThrough) {
     runFor(Seconds(0.1));
     EXPECT_FALSE(points.visible());
     EXPECT_EQ(points.position(), (Point{0, 470}));
+}
+
+TEST_F(Hud, ThePointsStayOnTheNarrowestScreenAsTheySpring) {
+    // What would lie left of the screen is moved into view.
+    constexpr int SHIFT = 40;
+    notices->setX(SHIFT);
+    notices->pointPopup().showPoints(1234);
+    for (int frame = 0; frame < 30; frame += 2) {
+        runFrames(2);
+        Image beyondTheEdge(SHIFT, 768);
+        ImageCanvas canvas(beyondTheEdge);
+        stage().render(canvas);
+        ASSERT_TRUE(beyondTheEdge == Image(SHIFT, 768)) << frame;
+    }
 }
 
 } // namespace

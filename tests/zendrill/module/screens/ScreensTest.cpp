@@ -46,9 +46,9 @@ TEST_F(Screens, TheLoadingBarIsFullAtTheNinthStep) {
 
 TEST_F(Screens, TheStartScreenReplacesTheLoadingScreenWhenTheGameIsBuilt) {
     startPractice();
-    EXPECT_THAT(texts(), ElementsAre("Letters everywhere"));
+    EXPECT_THAT(visibleTexts(), ElementsAre("Letters everywhere"));
     runFrames(18);
-    EXPECT_THAT(texts(), ElementsAre("Feed me words"));
+    EXPECT_THAT(visibleTexts(), ElementsAre("Feed me words"));
     EXPECT_FALSE(findArt(START_BUTTON));
     runFrames(2);
     EXPECT_TRUE(findArt(START_BUTTON));
@@ -87,7 +87,7 @@ TEST_F(Screens, TheEndScreenOpensInItsOrder) {
     }
     runFor(Seconds(1));
     EXPECT_TRUE(findArt("ZDEndView.TimesUpName16"));
-    EXPECT_THAT(texts(), ElementsAre("3", "123"));
+    EXPECT_THAT(visibleTexts(), ElementsAre("3", "123"));
 }
 
 TEST_F(Screens, AnEndScreenClearedDuringItsOpeningStaysEmpty) {
@@ -108,14 +108,14 @@ TEST_F(Screens, TheWordListCoversTheEndScreenUntilItIsClosed) {
     runFor(Seconds(2.2));
     clickArt("ZDEndView.EndPopupWordsButtonName");
 
-    ASSERT_THAT(texts(), testing::UnorderedElementsAre("2", "15", "cat", "dog"));
+    ASSERT_THAT(visibleTexts(), testing::UnorderedElementsAre("2", "15", "cat", "dog"));
     EXPECT_LT(findText("cat")->globalBounds().y, findText("dog")->globalBounds().y);
     EXPECT_NEAR(findArt("ZDEndView.EndPopupWordListName")->globalBounds().centre().y, 540, 2);
     clickArt(CONTINUE_BUTTON);
     EXPECT_EQ(exits(), 0);
 
     clickArt("ZDEndView.EndPopupCloseButtonName");
-    EXPECT_THAT(texts(), ElementsAre("2", "15"));
+    EXPECT_THAT(visibleTexts(), ElementsAre("2", "15"));
     clickArt(CONTINUE_BUTTON);
     EXPECT_EQ(exits(), 1);
 }
@@ -126,7 +126,7 @@ TEST_F(Screens, TheRegisterButtonIsContinueInOtherClothes) {
         start({{"localTesting", "true"}, {"showRegisterBtn", showRegisterBtn}});
         jumpToEnd({}, 0);
         runFor(Seconds(2.2));
-        EXPECT_THAT(texts(), ElementsAre("0", "0"));
+        EXPECT_THAT(visibleTexts(), ElementsAre("0", "0"));
         pictures.push_back(picture());
         clickArt(CONTINUE_BUTTON);
         stage().pointerLeave();
@@ -191,10 +191,12 @@ TEST_F(Screens, TheNameTagFitsItsFinalist) {
         tag->enableMe();
         for (int frame = 0; frame < 12; ++frame) tag->animateMe();
 
-        EXPECT_THAT(texts(), ElementsAre(name + ".", name + ".", "GAME 2", "GAME 2"));
+        EXPECT_EQ(visibleTexts(),
+                  name.empty() ? Texts(2, "GAME 2") : (Texts{name + ".", name + ".", "GAME 2", "GAME 2"}));
+        EXPECT_EQ(tag->position(), (Point{0, 711}));
         EXPECT_EQ(findArt(GrandFinalistNameTag::MASCOT)->shownArt()->back(), mascotFrame);
         EXPECT_EQ(tag->width() > 400, stretched);
-        EXPECT_LT(findText(name + ".")->globalBounds().right(), tag->globalBounds().right() - 10);
+        EXPECT_LT(findText(visibleTexts().front())->globalBounds().right(), tag->globalBounds().right() - 10);
     }
 }
 
