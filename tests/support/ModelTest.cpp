@@ -4,22 +4,9 @@
 #include "common/model/FlashVarsVO.h"
 #include "common/tools/QLLogger.h"
 #include "platform/host/Application.h"
-#include "platform/storage/SecretStore.h"
+#include "support/MemoryStore.h"
 
 namespace zd {
-namespace {
-
-struct MemoryStore : SecretStore {
-    bool open() override { return true; }
-    std::optional<std::string> read(const std::string& key) override {
-        return items.contains(key) ? std::optional(items[key]) : std::nullopt;
-    }
-    void write(const std::string& key, const std::string& text) override { items[key] = text; }
-
-    std::map<std::string, std::string> items;
-};
-
-} // namespace
 
 ModelTest::ModelTest() {
     QLLogger::setErrorObserver([this](const QLError& error, const LogValues& values) { errors.push_back({error, values}); });

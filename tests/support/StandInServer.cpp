@@ -76,7 +76,8 @@ void StandInServer::makeBuddies(int student, int other) {
 
 void StandInServer::addGame(int student, int score, int challengedBuddy) {
     server::Games games(*_database);
-    const server::Id game = games.issue(student, server::Games::dealLetters()).id;
+    const std::string letters = _options.letters.empty() ? server::Games::dealLetters() : _options.letters;
+    const server::Id game = games.issue(student, letters).id;
     games.activate(student, game);
     games.save(student, game, score, "");
     if (challengedBuddy != 0) server::Challenges(*_database).report(student, challengedBuddy, game);

@@ -3,6 +3,7 @@
 #include "common/tools/PopupConsts.h"
 #include "zendrill/api/buddies/BuddyRequests.h"
 #include "zendrill/model/ZDUserVO.h"
+#include "zendrill/model/ZendrillModuleNotifications.h"
 
 namespace zd {
 namespace {
@@ -26,6 +27,7 @@ void ZDChallengeCompleteProxy::completeChallenge(int friendId, int gameId) {
 void ZDChallengeCompleteProxy::onRequestSuccess(QLRequestEvent&) {
     QLLogger::debug("Challenge Complete Success!");
     hideSavingPopup();
+    sendNotification(ZendrillModuleNotifications::CHECK_AND_REPORT_PRACTICE_GAMES);
     dispose();
 }
 

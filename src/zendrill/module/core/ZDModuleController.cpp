@@ -85,7 +85,9 @@ void ZDModuleController::onScoreSaved() {
         record.incrementPracticeCount();
         record.incrementPracticeGamesPopupCount();
     }
-    if (FlashVarsVO::getInstance().internetConnectionAllowed) sendNotification(Core::CHECK_AND_REPORT_PRACTICE_GAMES);
+    // A challenge report asks for this once it is through, so that a refused practice report cannot hide its failure
+    // or end the game under it.
+    if (FlashVarsVO::getInstance().internetConnectionAllowed && !record.challengeMode()) sendNotification(Core::CHECK_AND_REPORT_PRACTICE_GAMES);
 }
 
 void ZDModuleController::reportPracticeGames() {

@@ -1,6 +1,9 @@
 #include "zendrill/module/screens/ZDEndViewMediator.h"
 
+#include "common/tools/PopupConsts.h"
 #include "common/tools/QLNotifications.h"
+#include "platform/mvc/Facade.h"
+#include "zendrill/api/buddies/ZDChallengeCompleteProxy.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/screens/ZDEndView.h"
 
@@ -10,11 +13,18 @@ ZDEndViewMediator::ZDEndViewMediator(ZDEndView& view) : QLMediator(NAME, view, t
 
 void ZDEndViewMediator::onRegister() {
     QLMediator::onRegister();
-    _endView.addEventListener(ZDEndView::ZENDRILL_END_VIEW_CONTINUE_CLICK, this,
-                              [this] { sendNotification(QLNotifications::EXIT_MODULE); });
+    _endView.addEventListener(ZDEndView::ZENDRILL_END_VIEW_CONTINUE_CLICK, this, &ZDEndViewMediator::onContinueClick);
     const ZendrillVO& record = ZendrillVO::getInstance();
     _endView.setupMe();
     _endView.setupPopup(record.points(), record.validWords());
+}
+
+void ZDEndViewMediator::onContinueClick() {
+    // The saving popup can be cancelled, but a report that outlived the pipes could no longer ask for Retry.
+    if (facade()->hasProxy(ZDChallengeCompleteProxy::NAME))
+        sendNotification(QLNotifications::SHOW_SAVING_POPUP, PopupConsts::SAVING_SCORES_MSG);
+    else
+        sendNotification(QLNotifications::EXIT_MODULE);
 }
 
 } // namespace zd

@@ -16,6 +16,8 @@ public:
     void onRegister() override;
 
 private:
+    void onContinueClick();
+
     ZDEndView& _endView;
 };
 

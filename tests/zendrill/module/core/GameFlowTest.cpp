@@ -44,12 +44,8 @@ TEST_F(GameFlow, AChallengeGoesThroughTheServerAndThenReportsEarlierPractice) {
     clickArt(CONTINUE_BUTTON);
 
     EXPECT_EQ(record().letters, SERVER_LETTERS);
-    Texts paths = requestedPaths();
-    ASSERT_EQ(paths.size(), 5u);
-    // The last two are under way together.
-    std::sort(paths.begin() + 3, paths.end());
-    EXPECT_THAT(paths, ElementsAre("/api/games", "/api/games/41/activate", "/api/games/41/finalise",
-                                   "/api/games/practice", "/api/users/7/challenges/play"));
+    EXPECT_THAT(requestedPaths(), ElementsAre("/api/games", "/api/games/41/activate", "/api/games/41/finalise",
+                                   "/api/users/7/challenges/play", "/api/games/practice"));
     EXPECT_EQ(record().practiceGamesPopupCount(), 0);
     EXPECT_EQ(exits(), 1);
     EXPECT_THAT(tracked(), ElementsAre("Game Start", "Game Complete"));

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/net/HttpClient.h"
+
+#include <optional>
+
+namespace zd {
+
+/// Stands between the app and its real network, and spoils the requests that a test picks. What it makes up quotes
+/// the request, secrets and all, as a careless server's error page would.
+class FaultyNetwork : public HttpBackend {
+public:
+    /// With the first four the server never sees the request. With the others it acts on it, but its answer is lost.
+    /// After LostOnTheWay and Stall the app hears nothing at all.
+    enum class Fault { NoAnswer, LostOnTheWay, Unauthorized, ServerError, Stall, Blank, Garbage, JsonText, WrongObject };
+
+    /// Puts a new one in front of the host's network.
+    static std::shared_ptr<FaultyNetwork> install();
+    explicit FaultyNetwork(std::shared_ptr<HttpBackend> real) : _real(std::move(real)) {}
+
+    /// Whether a request, such as "GET /api/users/7/friends", is of a kind, such as "GET /api/users/*/friends".
+    static bool isOfKind(const std::string& request, const std::string& kind);
+
+    /// Spoils one request of this kind, after letting `spared` of them through.
+    void spoil(std::string kind, Fault fault, int spared = 0) { _plans.push_back({std::move(kind), fault, spared}); }
+    /// Whether every request that was to be spoilt has been.
+    bool hasStruck() const { return _plans.empty(); }
+
+    /// Each as its method and path.
+    const std::vector<std::string>& requests() const { return _requests; }
+    /// Every token that the server has granted.
+    const std::vector<std::string>& tokens() const { return _tokens; }
+
+    std::unique_ptr<Exchange> send(const HttpRequest& wire, std::function<void(HttpAnswer)> done) override;
+
+private:
+    struct Plan {
+        std::string kind;
+        Fault fault;
+        int spared;
+    };
+
+    std::optional<Fault> takeFaultFor(const std::string& request);
+
+    std::shared_ptr<HttpBackend> _real;
+    std::vector<Plan> _plans;
+    std::vector<std::string> _requests;
+    std::vector<std::string> _tokens;
+};
+
+} // namespace zd
