@@ -152,27 +152,32 @@ Move expect(const Query& sight) {
     return [sight](Road& road) { road.player->waitFor(sight); };
 }
 
-const Leg LAUNCH{Leg::From::Launch, {[](Road&) {}, [](Road& road) { road.player->signIn(road.nameOf("mia"), PASSWORD); }}};
-const Leg SIGN_IN{Leg::From::LoginMenu, {[](Road& road) { road.player->tryToSignIn(road.nameOf("mia"), PASSWORD); }, expect(Player::PLAY)}};
-const Leg PRACTICE{Leg::From::LoginMenu, {click(Player::PRACTISE), click(Player::START_GAME), sitOut, expect(Player::CONTINUE)}};
+const Leg LAUNCH{Leg::From::Launch,
+                 {[](Road&) {}, [](Road& road) { road.player->signIn(road.nameOf("mia"), PASSWORD); }}};
+const Leg SIGN_IN{Leg::From::LoginMenu,
+                  {[](Road& road) { road.player->tryToSignIn(road.nameOf("mia"), PASSWORD); }, expect(Player::PLAY)}};
+const Leg PRACTICE{Leg::From::LoginMenu,
+                   {click(Player::PRACTISE), click(Player::START_GAME), sitOut, expect(Player::CONTINUE)}};
 const Leg GAME{Leg::From::MainMenu,
                {click(Player::PLAY), click(Player::START_GAME), scoreOnePoint, expect(Player::CONTINUE),
                 [](Road& road) { EXPECT_THAT(road.server.scores(road.student), ElementsAre(1)); }}};
 const Leg BUDDIES{Leg::From::MainMenu, {openBuddies, expect(Player::YOUR_TURN)}};
-const Leg INVITING{Leg::From::MainMenu,
-                   {openRequests, searchForBen, click(Player::YES), [](Road& road) {
-                        road.player->clickOn(Player::ADD_BUDDY);
-                        road.player->clickOn(Player::YES);
-                        road.player->answer("You have already invited this person", Player::OK);
-                    }}};
+const Leg INVITING{Leg::From::MainMenu, {openRequests, searchForBen, click(Player::YES), [](Road& road) {
+                                             road.player->clickOn(Player::ADD_BUDDY);
+                                             road.player->clickOn(Player::YES);
+                                             road.player->answer("You have already invited this person", Player::OK);
+                                         }}};
 const Leg ACCEPTING{Leg::From::MainMenu, {openRequests, click(Player::ACCEPT), expectZara(true)}};
 const Leg DECLINING{Leg::From::MainMenu, {openRequests, click(Player::DECLINE), expectZara(false)}};
 const Leg CHALLENGE{Leg::From::MainMenu,
-                    {openBuddies, click(Player::YOUR_TURN), click(Player::START_GAME), scoreOnePoint, expect(Player::CONTINUE),
+                    {openBuddies, click(Player::YOUR_TURN), click(Player::START_GAME), scoreOnePoint,
+                     expect(Player::CONTINUE),
                      [](Road& road) { EXPECT_THAT(road.server.challengeScores(road.student), ElementsAre(1)); }}};
-const Leg SCORES{Leg::From::MainMenu,
-                 {[](Road& road) { road.server.addGame(road.student, 321); }, click(Player::SCORES), expect(Driver::text("321"))}};
-const Leg SIGN_OUT{Leg::From::MainMenu, {click(Player::OPTIONS), click(Player::SIGN_OUT), click(Player::YES), expect(Player::LOGIN)}};
+const Leg SCORES{
+    Leg::From::MainMenu,
+    {[](Road& road) { road.server.addGame(road.student, 321); }, click(Player::SCORES), expect(Driver::text("321"))}};
+const Leg SIGN_OUT{Leg::From::MainMenu,
+                   {click(Player::OPTIONS), click(Player::SIGN_OUT), click(Player::YES), expect(Player::LOGIN)}};
 
 /// What comes of a request that gets no answer.
 enum class Silence { Fails, WaitsForRetry, GoesUnnoticed };
@@ -245,13 +250,16 @@ const Call CALLS[] = {
 // clang-format on
 
 constexpr std::pair<Fault, const char*> FAULTS[] = {
-    {Fault::NoAnswer, "no answer"}, {Fault::Stall, "a stall"},   {Fault::Unauthorized, "401"},          {Fault::ServerError, "500"},
-    {Fault::Blank, "a blank body"}, {Fault::Garbage, "garbage"}, {Fault::JsonText, "a JSON text"}, {Fault::WrongObject, "the wrong object"}};
+    {Fault::NoAnswer, "no answer"},   {Fault::Stall, "a stall"},
+    {Fault::Unauthorized, "401"},     {Fault::ServerError, "500"},
+    {Fault::Blank, "a blank body"},   {Fault::Garbage, "garbage"},
+    {Fault::JsonText, "a JSON text"}, {Fault::WrongObject, "the wrong object"}};
 
 class Failures : public testing::Test, protected Road {
 protected:
     /// Brings a new student to the start of the leg. `spoil` is called before any of its requests.
-    void approach(const Leg& leg, const std::function<void(FaultyNetwork&)>& spoil = [](FaultyNetwork&) {}) {
+    void approach(
+        const Leg& leg, const std::function<void(FaultyNetwork&)>& spoil = [](FaultyNetwork&) {}) {
         nextStudent();
         if (leg.from == Leg::From::Launch) return launch(spoil);
         if (!player) launch();
@@ -279,8 +287,9 @@ protected:
     void expectAftermath(Fault fault, const std::vector<Move>& rest) {
         const bool isSilence = fault == Fault::NoAnswer || fault == Fault::Stall;
         const bool isNonsense = fault >= Fault::Blank;
-        const bool passes = (isSilence && call.silence == Silence::GoesUnnoticed) || (isNonsense && call.nonsense == Nonsense::IsNotRead) ||
-            (fault == Fault::WrongObject && call.nonsense == Nonsense::PassesIfAnObject);
+        const bool passes = (isSilence && call.silence == Silence::GoesUnnoticed) ||
+                            (isNonsense && call.nonsense == Nonsense::IsNotRead) ||
+                            (fault == Fault::WrongObject && call.nonsense == Nonsense::PassesIfAnObject);
         if (passes || call.complaint.empty()) return walk(rest);
 
         if (call.success) {
@@ -289,10 +298,13 @@ protected:
         if (isSilence && call.silence == Silence::WaitsForRetry) {
             player->answer(NO_CONNECTION, Player::RETRY);
             walk(rest);
-        } else if ((isNonsense && call.nonsense == Nonsense::IsEmpty) || (fault == Fault::Blank && call.nonsense == Nonsense::IsEmptyIfBlank)) {
-            EXPECT_THAT(player->texts(), Not(Contains(testing::AnyOf(HasSubstr("Could not"), HasSubstr("Please wait")))));
+        } else if ((isNonsense && call.nonsense == Nonsense::IsEmpty) ||
+                   (fault == Fault::Blank && call.nonsense == Nonsense::IsEmptyIfBlank)) {
+            EXPECT_THAT(player->texts(),
+                        Not(Contains(testing::AnyOf(HasSubstr("Could not"), HasSubstr("Please wait")))));
         } else {
-            EXPECT_THAT(player->texts(), Contains(HasSubstr(fault == Fault::Unauthorized ? call.refusal : call.complaint)));
+            EXPECT_THAT(player->texts(),
+                        Contains(HasSubstr(fault == Fault::Unauthorized ? call.refusal : call.complaint)));
         }
     }
 
@@ -303,7 +315,8 @@ protected:
 TEST_P(EachCall, FailsInEveryWayAndLeavesAWayBack) {
     for (const auto& [fault, description] : FAULTS) {
         SCOPED_TRACE(description);
-        approach(*call.leg, [&, fault = fault](FaultyNetwork& faulty) { faulty.spoil(call.kind, fault, call.earlier); });
+        approach(*call.leg,
+                 [&, fault = fault](FaultyNetwork& faulty) { faulty.spoil(call.kind, fault, call.earlier); });
         const std::vector<Move> rest = walkIntoTrouble(*call.leg);
         player->frames(fault == Fault::Stall ? UNTIL_A_TIME_OUT : 1);
         expectAftermath(fault, rest);
@@ -314,10 +327,12 @@ TEST_P(EachCall, FailsInEveryWayAndLeavesAWayBack) {
     walk(call.leg->moves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, EachCall, testing::Range<size_t>(0, std::size(CALLS)), [](const auto& each) { return CALLS[each.param].name; });
+INSTANTIATE_TEST_SUITE_P(Failures, EachCall, testing::Range<size_t>(0, std::size(CALLS)),
+                         [](const auto& each) { return CALLS[each.param].name; });
 
 TEST_F(Failures, TheTableHasEveryRequestOfTheRoad) {
-    for (const Leg* leg : {&LAUNCH, &PRACTICE, &GAME, &INVITING, &ACCEPTING, &DECLINING, &CHALLENGE, &SCORES, &SIGN_OUT}) {
+    for (const Leg* leg :
+         {&LAUNCH, &PRACTICE, &GAME, &INVITING, &ACCEPTING, &DECLINING, &CHALLENGE, &SCORES, &SIGN_OUT}) {
         approach(*leg);
         walk(leg->moves);
         returnToLoginMenu();

@@ -45,7 +45,8 @@ std::optional<Fault> FaultyNetwork::takeFaultFor(const std::string& request) {
     return std::nullopt;
 }
 
-std::unique_ptr<HttpBackend::Exchange> FaultyNetwork::send(const HttpRequest& wire, std::function<void(HttpAnswer)> done) {
+std::unique_ptr<HttpBackend::Exchange> FaultyNetwork::send(const HttpRequest& wire,
+                                                           std::function<void(HttpAnswer)> done) {
     const size_t pathStart = wire.url.find('/', std::size("http://"));
     _requests.push_back(wire.method + ' ' + wire.url.substr(pathStart, wire.url.find('?') - pathStart));
     const std::optional<Fault> fault = takeFaultFor(_requests.back());

@@ -12,7 +12,17 @@ class FaultyNetwork : public HttpBackend {
 public:
     /// With the first four the server never sees the request. With the others it acts on it, but its answer is lost.
     /// After LostOnTheWay and Stall the app hears nothing at all.
-    enum class Fault { NoAnswer, LostOnTheWay, Unauthorized, ServerError, Stall, Blank, Garbage, JsonText, WrongObject };
+    enum class Fault {
+        NoAnswer,
+        LostOnTheWay,
+        Unauthorized,
+        ServerError,
+        Stall,
+        Blank,
+        Garbage,
+        JsonText,
+        WrongObject
+    };
 
     /// Puts a new one in front of the host's network.
     static std::shared_ptr<FaultyNetwork> install();

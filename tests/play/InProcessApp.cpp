@@ -14,12 +14,16 @@ namespace zd {
 
 InProcessApp::InProcessApp(StandInServer& server, const std::function<void(FaultyNetwork&)>& beforeLaunch) {
     Console::getInstance().setSink([this](std::string_view line) { _log.append(line) += '\n'; });
-    QLLogger::setErrorObserver([](const QLError& error, const LogValues&) { EXPECT_THAT(error.message(), testing::StartsWith("Zendrill - ")); });
+    QLLogger::setErrorObserver([](const QLError& error, const LogValues&) {
+        EXPECT_THAT(error.message(), testing::StartsWith("Zendrill - "));
+    });
     Application::getInstance().device.cacheFolder = _folder.path();
     SecretStore::install(std::make_unique<MemoryStore>());
 
-    const std::pair<const char*, std::string> secrets[] = {{"ZENDRILL_INTEGRITY", server.integrity()},
-        {"ZENDRILL_ERROR_PROJECT_ID", server.options().errorProjectId}, {"ZENDRILL_ERROR_API_KEY", server.options().errorApiKey}};
+    const std::pair<const char*, std::string> secrets[] = {
+        {"ZENDRILL_INTEGRITY", server.integrity()},
+        {"ZENDRILL_ERROR_PROJECT_ID", server.options().errorProjectId},
+        {"ZENDRILL_ERROR_API_KEY", server.options().errorApiKey}};
     const Options options{.server = server.url()};
     for (const auto& [name, value] : secrets) setenv(name, value.c_str(), true);
     configureApp(options);

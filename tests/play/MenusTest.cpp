@@ -32,7 +32,8 @@ TEST_F(Menus, ALaunchWithNoServerEndsInAPracticeGameAndComesBack) {
 
 TEST_F(Menus, AFinalIsReachedThroughPractise) {
     server.stop();
-    Player mia(server, {"--build-type", "final", "--round", "grand-final", "--game", "2", "--finalist", "Mia", "--mascot", "3"},
+    Player mia(server,
+               {"--build-type", "final", "--round", "grand-final", "--game", "2", "--finalist", "Mia", "--mascot", "3"},
                {{"ZENDRILL_ADMIN_CODE", "WORD"}});
     mia.settle();
     mia.clickOn(Player::PRACTISE);
@@ -98,8 +99,9 @@ TEST_F(Menus, ThePollTellsOfWhatIsNewOnlyWhileTheMainMenuShows) {
 }
 
 TEST_F(Menus, ALongNameIsShortenedToFitItsPlate) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"lillifilippi1", "lillifilippi1"}, {"lillifilippi12", "lillifilip\\.\\.\\."}, {"WWWWWWWWWWWWW", "W{5,9}\\.\\.\\."}};
+    const std::pair<std::string, std::string> cases[] = {{"lillifilippi1", "lillifilippi1"},
+                                                         {"lillifilippi12", "lillifilip\\.\\.\\."},
+                                                         {"WWWWWWWWWWWWW", "W{5,9}\\.\\.\\."}};
     Player player(server);
     for (const auto& [name, shown] : cases) {
         server.addUser(name, PASSWORD);

@@ -89,14 +89,14 @@ TEST_F(SignIn, ALaunchAddressSignsInByItself) {
 }
 
 TEST_F(SignIn, ALaunchAddressWithoutTwoProperTextsIsIgnored) {
-    for (const char* address : {R"(zendrill://?{"userName":"mia","password":""})",
-                                R"(zendrill://?{"userName":"mia","password":42})",
-                                R"(zendrill://?{"password":"Tadpole-42"})",
-                                R"(zendrill://?{"userName":"mia","password":"Tadpole-42")",
-                                R"(zendrill:{"userName":"mia","password":"Tadpole-42"})"}) {
+    for (const char* address :
+         {R"(zendrill://?{"userName":"mia","password":""})", R"(zendrill://?{"userName":"mia","password":42})",
+          R"(zendrill://?{"password":"Tadpole-42"})", R"(zendrill://?{"userName":"mia","password":"Tadpole-42")",
+          R"(zendrill:{"userName":"mia","password":"Tadpole-42"})"}) {
         Player mia(server, {address});
         mia.openLoginPopup();
-        EXPECT_THAT(mia.log(), Not(testing::AnyOf(HasSubstr("Login Attempt Started"), HasSubstr("Tadpole")))) << address;
+        EXPECT_THAT(mia.log(), Not(testing::AnyOf(HasSubstr("Login Attempt Started"), HasSubstr("Tadpole"))))
+            << address;
     }
 }
 

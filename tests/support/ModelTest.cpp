@@ -9,7 +9,9 @@
 namespace zd {
 
 ModelTest::ModelTest() {
-    QLLogger::setErrorObserver([this](const QLError& error, const LogValues& values) { errors.push_back({error, values}); });
+    QLLogger::setErrorObserver([this](const QLError& error, const LogValues& values) {
+        errors.push_back({error, values});
+    });
 }
 
 ModelTest::~ModelTest() {

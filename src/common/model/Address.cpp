@@ -25,7 +25,8 @@ bool isLettersDigitsOr(std::string_view text, std::string_view others) {
 /// In lower case. None if the address has no scheme, or holds a character that no address may.
 std::optional<std::string> schemeOf(std::string_view address) {
     const size_t colon = address.find(':');
-    if (colon == 0 || colon == std::string_view::npos || !isLettersDigitsOr(address, "-._~:/?#[]@!$&'()*+,;=%")) return std::nullopt;
+    if (colon == 0 || colon == std::string_view::npos || !isLettersDigitsOr(address, "-._~:/?#[]@!$&'()*+,;=%"))
+        return std::nullopt;
     return StringTool::toLowerCase(address.substr(0, colon));
 }
 
@@ -42,7 +43,8 @@ std::optional<std::string> hostOf(std::string_view address) {
         host = host.substr(0, colon);
     }
     const bool bracketed = host.size() > 2 && host.starts_with('[') && host.ends_with(']');
-    const bool plain = bracketed ? isLettersDigitsOr(host.substr(1, host.size() - 2), ":.") : isLettersDigitsOr(host, "-._");
+    const bool plain =
+        bracketed ? isLettersDigitsOr(host.substr(1, host.size() - 2), ":.") : isLettersDigitsOr(host, "-._");
     if (host.empty() || !plain) return std::nullopt;
     return StringTool::toLowerCase(host);
 }
@@ -50,9 +52,10 @@ std::optional<std::string> hostOf(std::string_view address) {
 bool isLoopback(const std::string& host) {
     if (host == "localhost" || host == "[::1]") return true;
     const std::vector<std::string> numbers = StringTool::split(host, '.');
-    return numbers.size() == 4 && numbers[0] == "127" && std::all_of(numbers.begin(), numbers.end(), [](const std::string& number) {
-        return !number.empty() && number.size() <= 3 && isMadeOf(number, DIGITS) && std::stoi(number) <= 255;
-    });
+    return numbers.size() == 4 && numbers[0] == "127" &&
+           std::all_of(numbers.begin(), numbers.end(), [](const std::string& number) {
+               return !number.empty() && number.size() <= 3 && isMadeOf(number, DIGITS) && std::stoi(number) <= 255;
+           });
 }
 
 bool mayOpen(std::string_view address) {

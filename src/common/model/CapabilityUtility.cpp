@@ -54,14 +54,16 @@ CapabilityObject CapabilityUtility::determineCapabilities(int stageWidth, int st
     if (!found.playingOnComputer) {
         width = std::max(facts.screenWidth, facts.screenHeight);
         height = std::min(facts.screenWidth, facts.screenHeight);
-        if (width == BARRED_SCREEN_WIDTH && height == BARRED_SCREEN_HEIGHT) height -= LayoutConsts::ANDROID_SYSTEM_BAR_HEIGHT;
+        if (width == BARRED_SCREEN_WIDTH && height == BARRED_SCREEN_HEIGHT)
+            height -= LayoutConsts::ANDROID_SYSTEM_BAR_HEIGHT;
     }
 
     found.screenResolutionX = width;
     found.screenResolutionY = height;
     found.yScaleAmount = static_cast<double>(height) / LayoutConsts::ORIG_ARTWORK_Y_RES;
     const bool widthGoverns = LayoutConsts::ORIG_ARTWORK_X_RES * found.yScaleAmount < width;
-    found.scaleAmount = widthGoverns ? static_cast<double>(width) / LayoutConsts::ORIG_ARTWORK_X_RES : found.yScaleAmount;
+    found.scaleAmount =
+        widthGoverns ? static_cast<double>(width) / LayoutConsts::ORIG_ARTWORK_X_RES : found.yScaleAmount;
     return found;
 }
 

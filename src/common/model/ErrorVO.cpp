@@ -20,11 +20,13 @@ std::string ErrorVO::missingFilePopupMsg() const {
 }
 
 std::string ErrorVO::blockedFilePopupMsg() const {
-    return fmt::format("{}{}{}", PopupConsts::BLOCKED_FILE_ERROR_PART1, shortErrorURL(), PopupConsts::BLOCKED_FILE_ERROR_PART2);
+    return fmt::format("{}{}{}", PopupConsts::BLOCKED_FILE_ERROR_PART1, shortErrorURL(),
+                       PopupConsts::BLOCKED_FILE_ERROR_PART2);
 }
 
 std::string ErrorVO::corruptLocalFilePopupMsg() const {
-    return fmt::format("{}{}{}", PopupConsts::CORRUPT_LOCAL_FILE_ERROR_PART_1, shortErrorURL(), PopupConsts::CORRUPT_LOCAL_FILE_ERROR_PART_2);
+    return fmt::format("{}{}{}", PopupConsts::CORRUPT_LOCAL_FILE_ERROR_PART_1, shortErrorURL(),
+                       PopupConsts::CORRUPT_LOCAL_FILE_ERROR_PART_2);
 }
 
 std::string ErrorVO::loginServerPopupMsg() const {

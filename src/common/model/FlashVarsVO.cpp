@@ -33,7 +33,8 @@ void logParameters(const LaunchParameters& launch, bool internetConnectionAllowe
         {"internetConnectionAllowed", internetConnectionAllowed},
     };
     QLLogger::debug("Populating FlashVarsVO:");
-    for (const auto& [name, value] : values) QLLogger::debug(fmt::format("{:26}= {}", name, QLJson::toText(value.json())));
+    for (const auto& [name, value] : values)
+        QLLogger::debug(fmt::format("{:26}= {}", name, QLJson::toText(value.json())));
 }
 
 } // namespace

@@ -93,7 +93,8 @@ Json& LocalLoginStoreVO::record() {
 // A keyring that was locked or slow at the load may hold other children's logins, which a save must not wipe.
 void LocalLoginStoreVO::takeInStoredRecord() {
     Json stored = readRecord(EncryptedStorageTool::retrieveJSON(ITEM));
-    for (const Json& user : record()[USERS]) setPassword(stored[USERS], *QLJson::text(user, NAME), QLJson::field(user, PASSWORD));
+    for (const Json& user : record()[USERS])
+        setPassword(stored[USERS], *QLJson::text(user, NAME), QLJson::field(user, PASSWORD));
     if (const auto lastUser = getLastUserName()) stored[LAST_USER] = *lastUser;
     record() = std::move(stored);
     _sawStoredRecord = true;

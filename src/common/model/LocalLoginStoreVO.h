@@ -23,7 +23,9 @@ public:
     void save();
 
     /// No password forgets a remembered one. The user becomes the last user.
-    void addUser(const std::string& name, const std::optional<std::string>& password = {}) { updateUser(name, password); }
+    void addUser(const std::string& name, const std::optional<std::string>& password = {}) {
+        updateUser(name, password);
+    }
     void updateUser(const std::string& name, const std::optional<std::string>& password = {});
     void deleteUser(const std::string& name);
 

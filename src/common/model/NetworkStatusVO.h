@@ -8,7 +8,8 @@ namespace zd {
 /// Owns the connectivity probe, passes on its events, and says whether a request is worth sending.
 class NetworkStatusVO : public EventDispatcher, public Singleton<NetworkStatusVO> {
 public:
-    static constexpr std::string_view URL_MONITOR_INITIAL_SETUP_COMPLETE = "NetworkStatusVO.urlMonitorInitialSetupComplete";
+    static constexpr std::string_view URL_MONITOR_INITIAL_SETUP_COMPLETE =
+        "NetworkStatusVO.urlMonitorInitialSetupComplete";
     static constexpr std::string_view URL_MONITOR_CHANGED_TO_ONLINE = "NetworkStatusVO.urlMonitorChangedToOnline";
     static constexpr std::string_view URL_MONITOR_CHANGED_TO_OFFLINE = "NetworkStatusVO.urlMonitorChangedToOffline";
     static constexpr std::string_view URL_MONITOR_TIMEOUT = "NetworkStatusVO.urlMonitorTimeout";

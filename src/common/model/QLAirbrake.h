@@ -14,8 +14,8 @@ class HttpTransfer;
 /// secret masked. A notice that does not arrive is lost without a word.
 class QLAirbrake : public Object {
 public:
-    QLAirbrake(std::string projectId, std::string apiKey, std::string version = "0", std::string environment = "development",
-               LogValues session = {}, LogValues environmentParams = {});
+    QLAirbrake(std::string projectId, std::string apiKey, std::string version = "0",
+               std::string environment = "development", LogValues session = {}, LogValues environmentParams = {});
 
     /// Posts nothing without a project id and a key.
     void sendError(const QLError& error, const LogValues& params = {});

@@ -11,7 +11,9 @@ namespace zd {
 void QLStaticVars::setScaleAmount(double scaleAmount) {
     std::optional<double>& stored = getInstance()._scaleAmount;
     if (stored)
-        QLLogger::warning(fmt::format("Static variable scaleAmount has already been set, current value of {} overwriting with new value {}", *stored, scaleAmount));
+        QLLogger::warning(fmt::format(
+            "Static variable scaleAmount has already been set, current value of {} overwriting with new value {}",
+            *stored, scaleAmount));
     stored = scaleAmount;
     if (scaleAmount == 0 || std::isnan(scaleAmount)) stored.reset();
 }

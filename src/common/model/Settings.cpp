@@ -19,12 +19,18 @@ ErrorProject errorProjectSetting(const std::string& prefix) {
 } // namespace
 
 Settings::Settings()
-    : environment(buildSetting("ENVIRONMENT")), platformServer(serverSetting("PLATFORM_SERVER")),
-      contentServer(serverSetting("CONTENT_SERVER", CONTENT_PATH)), assetServer(buildSetting("ASSET_SERVER")),
-      urlMonitorTestAddress(assetServer + PROBE_FOLDER + buildSetting("PROBE_FILE")), makerAddress(buildSetting("MAKER_ADDRESS")),
-      mainAppIosStoreAddress(buildSetting("MAIN_APP_IOS_STORE")), mainAppAndroidStoreAddress(buildSetting("MAIN_APP_ANDROID_STORE")),
-      appSchemes(buildSettingList("APP_SCHEMES")), errorServer(buildSetting("ERROR_SERVER")),
-      tabletErrorProject(errorProjectSetting("ERROR")), webPageErrorProject(errorProjectSetting("WEB_PAGE_ERROR")),
+    : environment(buildSetting("ENVIRONMENT")),
+      platformServer(serverSetting("PLATFORM_SERVER")),
+      contentServer(serverSetting("CONTENT_SERVER", CONTENT_PATH)),
+      assetServer(buildSetting("ASSET_SERVER")),
+      urlMonitorTestAddress(assetServer + PROBE_FOLDER + buildSetting("PROBE_FILE")),
+      makerAddress(buildSetting("MAKER_ADDRESS")),
+      mainAppIosStoreAddress(buildSetting("MAIN_APP_IOS_STORE")),
+      mainAppAndroidStoreAddress(buildSetting("MAIN_APP_ANDROID_STORE")),
+      appSchemes(buildSettingList("APP_SCHEMES")),
+      errorServer(buildSetting("ERROR_SERVER")),
+      tabletErrorProject(errorProjectSetting("ERROR")),
+      webPageErrorProject(errorProjectSetting("WEB_PAGE_ERROR")),
       mainAppErrorProject(errorProjectSetting("MAIN_APP_ERROR")),
       mainAppSecondErrorProjectId(buildSetting("MAIN_APP_SECOND_ERROR_PROJECT_ID")) {}
 

@@ -14,8 +14,9 @@ struct UserAgentBuilderTool {
     static void ios();
     static void desktop();
 
-    static void setUserAgent(std::string_view browserVersion, std::string_view browserName, std::string_view hardwareType,
-                             std::string_view renderingEngine, std::string_view osName, std::string_view osVersion);
+    static void setUserAgent(std::string_view browserVersion, std::string_view browserName,
+                             std::string_view hardwareType, std::string_view renderingEngine, std::string_view osName,
+                             std::string_view osVersion);
 };
 
 } // namespace zd

@@ -26,9 +26,11 @@ const SecretSchema SCHEMA{"zd.SecretStore",
 class Keyring {
 public:
     Keyring(const std::string& application, GCancellable* cancellable)
-        : _application(application), _cancellable(cancellable),
-          _service(secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, cancellable, nullptr),
-                   g_object_unref) {}
+        : _application(application),
+          _cancellable(cancellable),
+          _service(
+              secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, cancellable, nullptr),
+              g_object_unref) {}
 
     /// None when there is no keyring, or an item stays locked.
     std::optional<Items> fetch(bool askToUnlock) const {
@@ -36,7 +38,8 @@ public:
         g_autoptr(GHashTable) wanted = secret_attributes_build(&SCHEMA, "application", _application.c_str(), nullptr);
         g_autoptr(GError) error = nullptr;
         const int flags = SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS | (askToUnlock ? SECRET_SEARCH_UNLOCK : 0);
-        GList* found = secret_service_search_sync(_service.get(), &SCHEMA, wanted, SecretSearchFlags(flags), _cancellable, &error);
+        GList* found =
+            secret_service_search_sync(_service.get(), &SCHEMA, wanted, SecretSearchFlags(flags), _cancellable, &error);
 
         Items items;
         bool complete = !error;
@@ -61,8 +64,8 @@ public:
             secret_attributes_build(&SCHEMA, "application", _application.c_str(), "key", key.c_str(), nullptr);
         g_autoptr(SecretValue) secret = secret_value_new(text.data(), static_cast<gssize>(text.size()), "text/plain");
         const std::string label = _application + " " + key;
-        return secret_service_store_sync(_service.get(), &SCHEMA, attributes, SECRET_COLLECTION_DEFAULT, label.c_str(), secret,
-                                         _cancellable, nullptr);
+        return secret_service_store_sync(_service.get(), &SCHEMA, attributes, SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                         secret, _cancellable, nullptr);
     }
 
 private:
@@ -131,7 +134,8 @@ struct KeyringStore::Shared {
 };
 
 KeyringStore::KeyringStore(std::string application, std::chrono::milliseconds patience)
-    : _shared(std::make_shared<Shared>(std::move(application))), _patience(patience),
+    : _shared(std::make_shared<Shared>(std::move(application))),
+      _patience(patience),
       _worker([shared = _shared] { shared->work(); }) {}
 
 KeyringStore::~KeyringStore() {

@@ -17,7 +17,8 @@ Json toJson(const PowerUpLogEntry& entry) {
 
 Json gameLogToJson(const GameLog& log) {
     Json list = Json::array();
-    for (const GameLogEntry& entry : log) list.push_back(std::visit([](const auto& each) { return toJson(each); }, entry));
+    for (const GameLogEntry& entry : log)
+        list.push_back(std::visit([](const auto& each) { return toJson(each); }, entry));
     return list;
 }
 

@@ -16,11 +16,15 @@ public:
     void storeUserAvatar(int userId, const std::string& key, BitmapDataPtr image);
 
     BitmapDataPtr getAvatar(const std::string& key) const { return _images.contains(key) ? _images.at(key) : nullptr; }
-    BitmapDataPtr getUserAvatar(int userId) const { return userHasAvatar(userId) ? getAvatar(_keys.at(userId)) : nullptr; }
+    BitmapDataPtr getUserAvatar(int userId) const {
+        return userHasAvatar(userId) ? getAvatar(_keys.at(userId)) : nullptr;
+    }
 
     bool avatarExists(const std::string& key) const { return getAvatar(key) != nullptr; }
     bool userHasAvatar(int userId) const { return _keys.contains(userId); }
-    bool userLinkedToAvatar(int userId, const std::string& key) const { return userHasAvatar(userId) && _keys.at(userId) == key; }
+    bool userLinkedToAvatar(int userId, const std::string& key) const {
+        return userHasAvatar(userId) && _keys.at(userId) == key;
+    }
 
 private:
     friend Singleton;

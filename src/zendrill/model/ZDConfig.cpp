@@ -42,8 +42,10 @@ std::optional<IntegrityConstants> IntegrityConstants::parse(std::string_view tex
 
 ZDConfig::ZDConfig()
     : competitionServer(buildSetting("COMPETITION_SERVER"), buildSetting("COMPETITION_SERVER_STAGING")),
-      pageHosts(buildSettingList("PAGE_HOSTS")), signUpAddress(buildSetting("WEB_SITE") + SIGN_UP_PATH),
-      decommissionedAddress(buildSetting("DECOMMISSIONED_ADDRESS")), launchScheme(buildSetting("LAUNCH_SCHEME")) {
+      pageHosts(buildSettingList("PAGE_HOSTS")),
+      signUpAddress(buildSetting("WEB_SITE") + SIGN_UP_PATH),
+      decommissionedAddress(buildSetting("DECOMMISSIONED_ADDRESS")),
+      launchScheme(buildSetting("LAUNCH_SCHEME")) {
     setIntegrity(buildSetting("INTEGRITY"));
     setAdminCode(buildSetting("ADMIN_CODE"));
     pageHosts.insert(pageHosts.end(), {competitionServer.production(), competitionServer.staging()});
@@ -52,7 +54,9 @@ ZDConfig::ZDConfig()
 
 void ZDConfig::useServer(std::string_view address) {
     const auto base = toServerBase(address);
-    if (!base) throw std::invalid_argument("A server's address must be HTTPS, or HTTP on this computer, with no user name or query");
+    if (!base)
+        throw std::invalid_argument(
+            "A server's address must be HTTPS, or HTTP on this computer, with no user name or query");
     competitionServer.setCurrent(*base);
     Settings::getInstance().useServer(*base);
 }
@@ -79,13 +83,17 @@ bool ZDConfig::usePageHost(std::string_view host) {
 
 void ZDConfig::setIntegrity(std::string_view text) {
     const auto constants = text.empty() ? IntegrityConstants() : IntegrityConstants::parse(text);
-    if (!constants) throw std::invalid_argument("ZENDRILL_INTEGRITY must be five numbers: multiplier,constant,mask,factor,addend");
+    if (!constants)
+        throw std::invalid_argument("ZENDRILL_INTEGRITY must be five numbers: multiplier,constant,mask,factor,addend");
     integrity = *constants;
 }
 
 void ZDConfig::setAdminCode(std::string_view code) {
-    const bool canBeTapped = code.size() == ADMIN_CODE_LENGTH && code.find_first_not_of(ADMIN_CODE_LETTERS) == std::string_view::npos;
-    if (!code.empty() && !canBeTapped) throw std::invalid_argument("ZENDRILL_ADMIN_CODE must be four of the letters " + std::string(ADMIN_CODE_LETTERS));
+    const bool canBeTapped =
+        code.size() == ADMIN_CODE_LENGTH && code.find_first_not_of(ADMIN_CODE_LETTERS) == std::string_view::npos;
+    if (!code.empty() && !canBeTapped)
+        throw std::invalid_argument("ZENDRILL_ADMIN_CODE must be four of the letters " +
+                                    std::string(ADMIN_CODE_LETTERS));
     adminCode = code;
 }
 

@@ -32,7 +32,8 @@ struct ZDLauncherNotifications {
     static constexpr std::string_view LOAD_LOGIN_MENU = "ZDLauncherFacade.LoadLoginMenu";
     static constexpr std::string_view LOAD_MAIN_MENU = "ZDLauncherFacade.LoadMainMenu";
     static constexpr std::string_view LOAD_ZENDRILL_MODULE = "ZDLauncherFacade.LoadZendrillModule";
-    static constexpr std::string_view ZENDRILL_MODULE_SEND_STARTUP_DATA = "ZDLauncherFacade.ZendrillModuleSendStartupData";
+    static constexpr std::string_view ZENDRILL_MODULE_SEND_STARTUP_DATA =
+        "ZDLauncherFacade.ZendrillModuleSendStartupData";
     static constexpr std::string_view CLEAR_ZENDRILL_VO = "ZDLauncherFacade.ClearZendrillVO";
     static constexpr std::string_view SHOW_LOGIN_POPUP = "ZDLauncherFacade.ShowLoginPopup";
     static constexpr std::string_view SHOW_OPTIONS_POPUP = "ZDLauncherFacade.ShowOptionsPopup";
@@ -42,9 +43,12 @@ struct ZDLauncherNotifications {
     static constexpr std::string_view SHOW_RULES_POPUP = "ZDLauncherFacade.ShowRulesPopup";
     static constexpr std::string_view SHOW_PRACTICE_GAME_POPUP_QUERY = "ZDLauncherFacade.showPracticeGamePopupQuery";
     static constexpr std::string_view CLEAR_CHALLENGE_POPUP_MEDIATOR = "ZDLauncherFacade.ClearChallengePopupMediator";
-    static constexpr std::string_view CREATE_WEB_VIEW_MANAGER_AND_PRELOAD = "ZDLauncherFacade.CreateWebViewManagerAndPreload";
-    static constexpr std::string_view SHOW_STUDENT_REGISTRATION_WEB_VIEW = "ZDLauncherFacade.ShowStudentRegistrationWebView";
-    static constexpr std::string_view SHOW_ADULT_REGISTRATION_WEB_VIEW = "ZDLauncherFacade.ShowAdultRegistrationWebView";
+    static constexpr std::string_view CREATE_WEB_VIEW_MANAGER_AND_PRELOAD =
+        "ZDLauncherFacade.CreateWebViewManagerAndPreload";
+    static constexpr std::string_view SHOW_STUDENT_REGISTRATION_WEB_VIEW =
+        "ZDLauncherFacade.ShowStudentRegistrationWebView";
+    static constexpr std::string_view SHOW_ADULT_REGISTRATION_WEB_VIEW =
+        "ZDLauncherFacade.ShowAdultRegistrationWebView";
     static constexpr std::string_view HIDE_ALL_WEB_VIEWS = "ZDLauncherFacade.HideAllWebViews";
     static constexpr std::string_view CLEAR_WEB_VIEW_MANAGER = "ZDLauncherFacade.ClearWebViewManager";
 

@@ -10,7 +10,8 @@ public:
     static constexpr std::string_view ACTION_ANONYMOUS = "Anonymous";
     static constexpr std::string_view ACTION_AUTHENTICATED = "Authenticated";
 
-    explicit ZDAppLaunchEvent(std::string_view action, std::optional<std::string_view> label = {}) : QLTrackEvent("AppLaunch", action, label) {}
+    explicit ZDAppLaunchEvent(std::string_view action, std::optional<std::string_view> label = {})
+        : QLTrackEvent("AppLaunch", action, label) {}
 };
 
 /// Something that happens outside a session, or on the way into or out of one.
@@ -40,7 +41,8 @@ public:
     static constexpr std::string_view YES = "Yes";
     static constexpr std::string_view NO = "No";
 
-    explicit ZDAnonymousEvent(std::string_view action, std::optional<std::string_view> label = {}) : QLTrackEvent("Anonymous", action, label) {}
+    explicit ZDAnonymousEvent(std::string_view action, std::optional<std::string_view> label = {})
+        : QLTrackEvent("Anonymous", action, label) {}
 };
 
 /// Something that a signed-in player does.
@@ -52,7 +54,8 @@ public:
     static constexpr std::string_view GAME_COMPLETE = "Game Complete";
     static constexpr std::string_view LAUNCHED_QL_APP = "Launched QL App";
 
-    explicit ZDAuthenticatedEvent(std::string_view action, std::optional<std::string_view> label = {}) : QLTrackEvent("Authenticated", action, label) {}
+    explicit ZDAuthenticatedEvent(std::string_view action, std::optional<std::string_view> label = {})
+        : QLTrackEvent("Authenticated", action, label) {}
 };
 
 } // namespace zd

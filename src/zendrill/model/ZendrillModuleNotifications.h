@@ -22,7 +22,8 @@ struct ZendrillModuleNotifications {
     static constexpr std::string_view SAVE_SCORE = "ZendrillModuleFacade.SaveScore";
     static constexpr std::string_view SCORE_SAVED = "ZendrillModuleFacade.ScoreSaved";
     static constexpr std::string_view LOAD_END_VIEW = "ZendrillModuleFacade.LoadEndView";
-    static constexpr std::string_view CHECK_AND_REPORT_PRACTICE_GAMES = "ZendrillModuleFacade.CheckAndReportOfflinePracticeGames";
+    static constexpr std::string_view CHECK_AND_REPORT_PRACTICE_GAMES =
+        "ZendrillModuleFacade.CheckAndReportOfflinePracticeGames";
 };
 
 } // namespace zd

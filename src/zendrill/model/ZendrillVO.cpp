@@ -58,7 +58,8 @@ int ZendrillVO::meaningOfLife() const {
     return static_cast<int32_t>(sum);
 }
 
-void ZendrillVO::populateGameOverData(std::vector<std::string> invalidWords, std::vector<std::string> validWords, int points) {
+void ZendrillVO::populateGameOverData(std::vector<std::string> invalidWords, std::vector<std::string> validWords,
+                                      int points) {
     _game.invalidWords = cleaned(std::move(invalidWords));
     _game.validWords = cleaned(std::move(validWords));
     _game.points = points;

@@ -16,7 +16,8 @@ public:
     static constexpr std::string_view LIVE_TV_BUILD = "Live TV Promo";
     static constexpr std::string_view GRAND_FINAL_BUILD = "Grand Final";
     static constexpr std::string_view SHOWCASE_BUILD = "Showcase";
-    static constexpr std::array ALLOWED_BUILD_TYPES_AR{REGULAR_COMPETITION, LIVE_TV_BUILD, GRAND_FINAL_BUILD, SHOWCASE_BUILD};
+    static constexpr std::array ALLOWED_BUILD_TYPES_AR{REGULAR_COMPETITION, LIVE_TV_BUILD, GRAND_FINAL_BUILD,
+                                                       SHOWCASE_BUILD};
 
     static constexpr int DEFAULT_GAME_LENGTH = 180;
 

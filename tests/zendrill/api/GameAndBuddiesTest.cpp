@@ -66,8 +66,10 @@ TEST_F(Games, APracticeReportThatCannotGetThroughIsSilentAndKeepsItsCount) {
 }
 
 TEST_F(Games, TopScoresKeepTheirPlacesAndWhatIsNoListGivesAnEmptyTable) {
-    const std::pair<const char*, TopScores> cases[] = {
-        {"[80,120,95.5]", {80, 120, 95}}, {R"(["1","x",null,-4,2])", {1, 0, 0, 0, 2}}, {R"({"a":1})", {}}, {"<html>", {}}};
+    const std::pair<const char*, TopScores> cases[] = {{"[80,120,95.5]", {80, 120, 95}},
+                                                       {R"(["1","x",null,-4,2])", {1, 0, 0, 0, 2}},
+                                                       {R"({"a":1})", {}},
+                                                       {"<html>", {}}};
     for (const auto& [answer, scores] : cases) {
         server.on("/api/users/5/top_scores", {200, answer});
         proxy<ZDTopScoresProxy>()->load();

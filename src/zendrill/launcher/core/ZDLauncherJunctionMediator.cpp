@@ -8,7 +8,8 @@ namespace zd {
 using Notes = ZDLauncherNotifications;
 
 Mediator::Interests ZDLauncherJunctionMediator::listNotificationInterests() const {
-    return appended(QLLauncherJunctionMediator::listNotificationInterests(), {Notes::ZENDRILL_MODULE_SEND_STARTUP_DATA});
+    return appended(QLLauncherJunctionMediator::listNotificationInterests(),
+                    {Notes::ZENDRILL_MODULE_SEND_STARTUP_DATA});
 }
 
 void ZDLauncherJunctionMediator::handleNotification(const Notification& note) {

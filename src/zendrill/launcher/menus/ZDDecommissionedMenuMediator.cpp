@@ -9,7 +9,8 @@ namespace zd {
 
 void ZDDecommissionedMenuMediator::onRegister() {
     QLMediator::onRegister();
-    _menu.addEventListener(ZDDecommissionedMenuView::PLAY_BTN_CLICKED, this, &ZDDecommissionedMenuMediator::onPlayClick);
+    _menu.addEventListener(ZDDecommissionedMenuView::PLAY_BTN_CLICKED, this,
+                           &ZDDecommissionedMenuMediator::onPlayClick);
     _menu.addEventListener(ZDDecommissionedMenuView::GO_TO_QL_BTN_CLICKED, this,
                            [] { openAddress(ZDRequestConsts::ZD_DECOMMISSIONED_QL_URL()); });
     _menu.setupMe();

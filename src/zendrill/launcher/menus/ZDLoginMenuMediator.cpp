@@ -39,10 +39,12 @@ void ZDLoginMenuMediator::onLoginClick() {
 }
 
 void ZDLoginMenuMediator::onSignUpClick() {
-    openIfOnline(ZDAnonymousEvent::CLICKED_PARENT_REGISTER, Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW, PopupConsts::ZD_OFFLINE_SIGN_UP_ALERT);
+    openIfOnline(ZDAnonymousEvent::CLICKED_PARENT_REGISTER, Notes::SHOW_ADULT_REGISTRATION_WEB_VIEW,
+                 PopupConsts::ZD_OFFLINE_SIGN_UP_ALERT);
 }
 
-void ZDLoginMenuMediator::openIfOnline(std::string_view trackedAction, std::string_view notification, std::string_view offlineAlert) {
+void ZDLoginMenuMediator::openIfOnline(std::string_view trackedAction, std::string_view notification,
+                                       std::string_view offlineAlert) {
     const NetworkStatusVO& network = NetworkStatusVO::getInstance();
     if (network.isStatusUnset()) return QLLogger::debug("Waiting for NetworkStatusVO to determine Internet status...");
     if (!network.isConnectedToInternet()) return sendNotification(QLNotifications::SHOW_ALERT_POPUP, offlineAlert);

@@ -87,7 +87,8 @@ void ZDModuleController::onScoreSaved() {
     }
     // A challenge report asks for this once it is through, so that a refused practice report cannot hide its failure
     // or end the game under it.
-    if (FlashVarsVO::getInstance().internetConnectionAllowed && !record.challengeMode()) sendNotification(Core::CHECK_AND_REPORT_PRACTICE_GAMES);
+    if (FlashVarsVO::getInstance().internetConnectionAllowed && !record.challengeMode())
+        sendNotification(Core::CHECK_AND_REPORT_PRACTICE_GAMES);
 }
 
 void ZDModuleController::reportPracticeGames() {

@@ -45,7 +45,7 @@ TEST_F(GameFlow, AChallengeGoesThroughTheServerAndThenReportsEarlierPractice) {
 
     EXPECT_EQ(record().letters, SERVER_LETTERS);
     EXPECT_THAT(requestedPaths(), ElementsAre("/api/games", "/api/games/41/activate", "/api/games/41/finalise",
-                                   "/api/users/7/challenges/play", "/api/games/practice"));
+                                              "/api/users/7/challenges/play", "/api/games/practice"));
     EXPECT_EQ(record().practiceGamesPopupCount(), 0);
     EXPECT_EQ(exits(), 1);
     EXPECT_THAT(tracked(), ElementsAre("Game Start", "Game Complete"));
