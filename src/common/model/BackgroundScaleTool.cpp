@@ -5,20 +5,11 @@
 #include "common/tools/QLLogger.h"
 #include "platform/core/Numbers.h"
 
-#include <algorithm>
-
 namespace zd {
 namespace {
 
 /// Art scaled to the screen's exact width must not come out a pixel short through rounding.
 constexpr double ROUNDING_SLACK = 1e-6;
-
-void layOverWhite(Image& image) {
-    const Pixel white = Pixel::fromRgb(ColourConsts::WHITE);
-    std::for_each_n(image.data(), image.width() * image.height(), [white](Pixel& pixel) {
-        if (pixel.a != 255) pixel = pixel.over(white);
-    });
-}
 
 } // namespace
 
@@ -37,9 +28,7 @@ std::shared_ptr<Bitmap> BackgroundScaleTool::createBackground(const ClipPtr& bgA
                          (toInt(sourceHeight * scale + ROUNDING_SLACK) - height) / 2, width, height};
 
     auto pixels = std::make_shared<BitmapData>(width, height, [bgAsset, scale, crop] {
-        Image image = bgAsset->bitmap(1, scale, scale, crop)->image();
-        layOverWhite(image);
-        return image;
+        return bgAsset->paint(1, scale, crop, Pixel::fromRgb(ColourConsts::WHITE));
     });
     auto background = make<BackgroundBitmap>(std::move(pixels), bgAsset->name());
     background->setScale(reduction);

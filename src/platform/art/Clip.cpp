@@ -8,6 +8,15 @@
 #include <stdexcept>
 
 namespace zd {
+namespace {
+
+Image paintedArea(const Drawing& drawing, const Matrix& scale, const PixelRect& area, Pixel backdrop) {
+    Image image(area.width, area.height, backdrop);
+    drawing.paint(image, Matrix::translation(-area.x, -area.y) * scale);
+    return image;
+}
+
+} // namespace
 
 Clip::Clip(std::string name, int totalFrames, std::vector<FrameLabel> labels, Resolver resolve)
     : _name(std::move(name)), _labels(std::move(labels)), _resolve(std::move(resolve)), _drawings(totalFrames) {}
@@ -35,11 +44,17 @@ BitmapDataPtr Clip::bitmap(int frame, double scaleX, double scaleY, const PixelR
     for (const SharedBitmap& shared : _bitmaps)
         if (shared.drawing == source.get() && shared.scale == scale && shared.area == area) return shared.bitmap.lock();
 
-    auto bitmap = std::make_shared<BitmapData>(area.width, area.height, [source, scale, area] {
-        return source->paint(Matrix::translation(-area.x, -area.y) * scale, area.width, area.height);
-    });
+    // Every popup has a screen-sized cover of one colour, which is not worth the memory of its pixels.
+    const auto flatColour = source->flatColourOf(Matrix::scaling(1 / scaleX, 1 / scaleY).map(area.toRect()));
+    const auto painter = [source, scale, area] { return paintedArea(*source, scale, area, {}); };
+    auto bitmap = flatColour ? std::make_shared<BitmapData>(area.width, area.height, *flatColour)
+                             : std::make_shared<BitmapData>(area.width, area.height, painter);
     _bitmaps.push_back({source.get(), scale, area, bitmap});
     return bitmap;
+}
+
+Image Clip::paint(int frame, double scale, const PixelRect& area, Pixel backdrop) const {
+    return paintedArea(*drawing(frame), Matrix::scaling(scale, scale), area, backdrop);
 }
 
 const std::shared_ptr<const Drawing>& Clip::drawing(int frame) const {

@@ -38,6 +38,8 @@ public:
     /// The pixels in `area` of the frame once it is scaled. They are painted when first shown, and frames that look the
     /// same share them for as long as anyone holds them.
     BitmapDataPtr bitmap(int frame, double scaleX, double scaleY, const PixelRect& area) const;
+    /// Paints the same pixels at once, over a colour.
+    Image paint(int frame, double scale, const PixelRect& area, Pixel backdrop) const;
 
 private:
     struct SharedBitmap {

@@ -7,6 +7,8 @@
 namespace zd {
 namespace {
 
+constexpr double ROUNDING_ERROR = 1e-6;
+
 /// Paints the figure of one mark.
 struct FigurePainter {
     Rasteriser& rasteriser;
@@ -50,14 +52,23 @@ struct FigurePainter {
 
 } // namespace
 
-Image Drawing::paint(const Matrix& matrix, int width, int height) const {
-    Image image(width, height);
+void Drawing::paint(Image& image, const Matrix& matrix) const {
     Rasteriser rasteriser(image);
     for (const Mark& mark : marks) {
         rasteriser.setClip(mark.cut ? std::optional(matrix.map(*mark.cut)) : std::nullopt);
         std::visit(FigurePainter{rasteriser, matrix * mark.matrix, mark.alpha}, mark.figure);
     }
-    return image;
+}
+
+std::optional<Pixel> Drawing::flatColourOf(const Rect& area) const {
+    const auto* figure = marks.size() == 1 ? std::get_if<BoxFigure>(&marks.front().figure) : nullptr;
+    if (!figure || figure->radius > 0 || !figure->paint.top || figure->paint.bottom || figure->paint.stroke)
+        return std::nullopt;
+    const Mark& mark = marks.front();
+    const Rect covered = mark.bounds.intersected(area);
+    const bool covers = area.width - covered.width < ROUNDING_ERROR && area.height - covered.height < ROUNDING_ERROR;
+    if (!covers || mark.matrix.b != 0 || mark.matrix.c != 0) return std::nullopt;
+    return Pixel::fromRgb(*figure->paint.top, mark.alpha);
 }
 
 } // namespace zd

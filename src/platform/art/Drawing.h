@@ -75,8 +75,10 @@ struct Drawing {
     Rect bounds;
     std::vector<std::pair<std::string, Rect>> children;
 
-    /// Rasterises it through `matrix` into a transparent image of the given size.
-    Image paint(const Matrix& matrix, int width, int height) const;
+    /// Paints it over the image, through `matrix`.
+    void paint(Image& image, const Matrix& matrix) const;
+    /// The colour of all of an area, if the drawing is one plain box that covers it.
+    std::optional<Pixel> flatColourOf(const Rect& area) const;
 
     bool operator==(const Drawing&) const = default;
 };

@@ -17,6 +17,9 @@ BitmapData::BitmapData(Image image) : _width(image.width()), _height(image.heigh
 BitmapData::BitmapData(int width, int height, Painter painter)
     : _width(width), _height(height), _painter(std::move(painter)) {}
 
+BitmapData::BitmapData(int width, int height, Pixel colour)
+    : _width(width), _height(height), _painter([=] { return Image(width, height, colour); }), _flatColour(colour) {}
+
 BitmapData::~BitmapData() {
     totalBytes -= _countedBytes;
 }
@@ -32,6 +35,7 @@ const Image& BitmapData::image() const {
 void BitmapData::draw(const DisplayObject& source, const Matrix& transform) {
     image();
     _painter = nullptr;
+    _flatColour.reset();
     _texture.reset();
     ImageCanvas canvas(*_image);
     source.drawContent(canvas, transform, 1);

@@ -24,6 +24,8 @@ public:
 
     explicit BitmapData(Image image);
     BitmapData(int width, int height, Painter painter);
+    /// All of one colour.
+    BitmapData(int width, int height, Pixel colour);
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
     ~BitmapData();
@@ -35,6 +37,8 @@ public:
     /// Whether showing it now would cost no painting.
     bool isPainted() const { return !_painter || _image || _texture; }
     const Image& image() const;
+    /// Set for a picture made of one colour, which a renderer can show without its pixels.
+    std::optional<Pixel> flatColour() const { return _flatColour; }
 
     /// Paints an object and its children over the picture. The object's own position, scale and alpha play no part.
     void draw(const DisplayObject& source, const Matrix& transform = {});
@@ -52,6 +56,7 @@ private:
     int _width;
     int _height;
     Painter _painter;
+    std::optional<Pixel> _flatColour;
     mutable std::optional<Image> _image;
     mutable std::unique_ptr<Texture> _texture;
     mutable size_t _countedBytes = 0;

@@ -215,6 +215,8 @@ TEST_F(ArtLibraryTest, ARectangleMadeInCodeIsFilled) {
     EXPECT_EQ(clip->bounds(), (Rect{0, 0, 20, 10}));
     EXPECT_NEAR(pixelsOf(clip).at(19, 9).b, 128, 1);
     EXPECT_EQ(pixelsOf(clip).at(20, 9), CLEAR);
+    EXPECT_EQ(clip->bitmap(1, 1.3, 1.3, {0, 0, 26, 13})->flatColour(), pixelsOf(clip).at(0, 0));
+    EXPECT_EQ(clip->bitmap(1, 1.3, 1.3, {0, 0, 27, 13})->flatColour(), std::nullopt);
 }
 
 TEST_F(ArtLibraryTest, AMalformedOrHostileBundleIsRefusedWhenLoaded) {

@@ -39,7 +39,10 @@ bool isOpaque(const Image& image) {
 
 const SdlTexture& SdlTexture::of(const BitmapData& bitmap, const std::shared_ptr<SDL_Renderer>& renderer) {
     const auto* present = dynamic_cast<const SdlTexture*>(bitmap.texture());
-    if (!present || present->_renderer.lock() != renderer)
+    if (present && present->_renderer.lock() == renderer) return *present;
+    if (const auto colour = bitmap.flatColour())
+        bitmap.setTexture(std::make_unique<SdlTexture>(Image(1, 1, *colour), renderer));
+    else
         bitmap.setTexture(std::make_unique<SdlTexture>(bitmap.image(), renderer));
     return static_cast<const SdlTexture&>(*bitmap.texture());
 }
