@@ -123,6 +123,16 @@ TEST_F(VerticalList, ABarMadeAfterTheRowsShowsAtOnceAndFollowsTheDragWithinTheWi
     EXPECT_EQ(bar().globalBounds(), (Rect{180, 130, 20, 20}));
 }
 
+TEST_F(VerticalList, TheBarTakesTheWidthAndRoundingSetBeforeItIsMade) {
+    list.setUnscaledScrollBarWidth(8);
+    list.setUnscaledScrollBarRounding(0);
+    list.createScrollBar(0xCECECE);
+    addRows(3);
+    EXPECT_EQ(bar().globalBounds(), (Rect{192, 1, 8, 75}));
+    EXPECT_EQ(std::pair(list.scaledMaskHeight(), list.scaledContainerHeight()), std::pair(150.0, 300.0));
+    EXPECT_EQ(picture().at(192, 1), Pixel::fromRgb(0xCECECE));
+}
+
 TEST_F(VerticalList, RowsAddedAtTheTopPushTheOthersDownWithoutOverlapAndScroll) {
     list.createScrollBar();
     list.enableTweening();

@@ -46,6 +46,27 @@ TEST_F(WordsTest, RareLettersAndLengthRaiseTheScore) {
     for (const auto& [word, points] : cases) EXPECT_EQ(ScoreManager::getScore(word), points) << word;
 }
 
+TEST_F(WordsTest, RoundingAddsAPointExactlyWhereItDoesOnTheServer) {
+    using LengthAndWeight = std::pair<int, int>;
+    std::vector<LengthAndWeight> raised;
+    for (int length = 1; length <= 15; ++length) {
+        for (int weight = length; weight <= 4 * length; ++weight) {
+            std::string word;
+            for (int spare = weight - length; std::ssize(word) < length; spare -= std::min(spare, 3))
+                word += "EDBQ"[std::min(spare, 3)];
+            const int exact = ((length + 1) * (2 * length + weight) + 5) / 6;
+            const int score = ScoreManager::getScore(word);
+            if (score == exact + 1)
+                raised.emplace_back(length, weight);
+            else
+                EXPECT_EQ(score, exact) << word;
+        }
+    }
+    const std::vector<LengthAndWeight> known{{5, 11},  {7, 19},  {8, 22},  {9, 15},  {10, 22}, {11, 36}, {11, 37},
+                                             {11, 38}, {11, 39}, {13, 40}, {14, 18}, {14, 38}, {14, 54}, {15, 33}};
+    EXPECT_EQ(raised, known);
+}
+
 TEST_F(WordsTest, TheBestWordIsTheEarliestOfTheHighest) {
     EXPECT_EQ(ScoreManager::getBestWordFromAr({"CAT", "DOG", "A"}), "DOG");
     EXPECT_EQ(ScoreManager::getBestWordFromAr({"A", "TEA", "EAT"}), "TEA");

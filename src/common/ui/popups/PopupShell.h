@@ -20,7 +20,7 @@ public:
     /// Before or after the set-up. A transparent cover still takes presses.
     void setDarkCoverShouldBeZeroAlpha(bool zeroAlpha);
     void shakeMe();
-    /// Sends PopupEvent::REMOVE_ME, which is all that a repeated call does.
+    /// Sends PopupEvent::REMOVE_ME. A repeated call does nothing.
     void clearViewData() override;
 
 protected:

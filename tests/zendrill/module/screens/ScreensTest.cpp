@@ -1,6 +1,9 @@
 #include "common/tools/PipeAwareModuleConsts.h"
 #include "common/ui/base/QLView.h"
+#include "platform/host/Application.h"
 #include "zendrill/module/ModuleTest.h"
+#include "zendrill/module/board/TileLayer.h"
+#include "zendrill/module/effects/SplatLayer.h"
 #include "zendrill/module/screens/GrandFinalistNameTag.h"
 #include "zendrill/module/screens/LoadingScreen.h"
 #include "zendrill/module/screens/PasswordVerifier.h"
@@ -57,6 +60,40 @@ TEST_F(Screens, TheStartScreenReplacesTheLoadingScreenWhenTheGameIsBuilt) {
     clickArt(START_BUTTON);
     EXPECT_FALSE(root->startView());
     EXPECT_FALSE(findArt("ZDStartView."));
+}
+
+TEST_F(Screens, TheRoundOrTheBuildTypeChoosesTheBackground) {
+    configureFinal();
+    const std::tuple<std::string_view, const char*, const char*> cases[] = {
+        {ZendrillVO::REGULAR_COMPETITION, "0", "1_[1-4]"}, {ZendrillVO::REGULAR_COMPETITION, "1", "2_[1-3]"},
+        {ZendrillVO::REGULAR_COMPETITION, "2", "3_[1-4]"}, {ZendrillVO::REGULAR_COMPETITION, "3", "4_[1-3]"},
+        {ZendrillVO::REGULAR_COMPETITION, "4", "1_[1-4]"}, {ZendrillVO::LIVE_TV_BUILD, "3", "[12]_3"},
+        {ZendrillVO::SHOWCASE_BUILD, "3", "[12]_3"},       {ZendrillVO::GRAND_FINAL_BUILD, "3", "2_3"}};
+    for (const auto& [buildType, round, backgrounds] : cases) {
+        record().setBuildType(buildType);
+        start({{"localTesting", "true"}, {"currentRound", round}});
+        EXPECT_THAT(root->curView()->children().at(0)->shownArt().value(),
+                    testing::MatchesRegex(std::string("assets.zendrill.Background_") + backgrounds));
+    }
+}
+
+TEST_F(Screens, TheFirstIpadPlaysWithoutSplatsOnAHalfSizeBackground) {
+    setUpDevice(1024, 768, Device::TOUCH);
+    Application::getInstance().device.os = "iPhone OS 5.1 iPad1,1";
+    Application::getInstance().device.manufacturer = "";
+    start({{"localTesting", "true"}, {"gameLength", "9"}});
+    clickArt(START_BUTTON);
+    runFor(Seconds(3.5));
+
+    const DisplayObject& background = waitForArt("assets.zendrill.Background_");
+    EXPECT_EQ(background.scaleX(), 2);
+    EXPECT_EQ(background.globalBounds(), (Rect{0, 0, 1024, 768}));
+    EXPECT_THAT(findAll<SplatLayer>(), testing::IsEmpty());
+
+    int landings = 0;
+    stage().addEventListener(TileLayer::MAKE_SPLATS, this, [&] { ++landings; });
+    clickArt("Tile");
+    EXPECT_EQ(landings, 1);
 }
 
 TEST_F(Screens, TheStartScreenTurnsItsPagesAndGoesBack) {
