@@ -28,6 +28,10 @@ if(ZENDRILL_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(ZENDRILL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Paths relative to the checkout let every clone share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -18,7 +18,7 @@ InProcessApp::InProcessApp(StandInServer& server, const std::function<void(Fault
         EXPECT_THAT(error.message(), testing::StartsWith("Zendrill - "));
     });
     Application::getInstance().device.cacheFolder = _folder.path();
-    SecretStore::install(std::make_unique<MemoryStore>());
+    MemoryStore::install();
 
     const std::pair<const char*, std::string> secrets[] = {
         {"ZENDRILL_INTEGRITY", server.integrity()},

@@ -47,10 +47,7 @@ std::vector<std::string> ModelTest::takeErrors() {
 }
 
 std::map<std::string, std::string>& ModelTest::installSecretStore() {
-    auto store = std::make_unique<MemoryStore>();
-    auto& items = store->items;
-    SecretStore::install(std::move(store));
-    return items;
+    return MemoryStore::install();
 }
 
 } // namespace zd

@@ -55,6 +55,7 @@ struct FigurePainter {
 void Drawing::paint(Image& image, const Matrix& matrix) const {
     Rasteriser rasteriser(image);
     for (const Mark& mark : marks) {
+        if (rasteriser.isSpent()) break;
         rasteriser.setClip(mark.cut ? std::optional(matrix.map(*mark.cut)) : std::nullopt);
         std::visit(FigurePainter{rasteriser, matrix * mark.matrix, mark.alpha}, mark.figure);
     }

@@ -262,6 +262,7 @@ SvgShape::Colours SvgShape::colours(const ArtVariables& variables) const {
 
 void SvgShape::paint(Rasteriser& rasteriser, const Matrix& toPixels, const Colours& colours, double alpha) const {
     for (const auto& [path, style] : _paths) {
+        if (rasteriser.isSpent()) return;
         const Matrix matrix = toPixels * style.matrix;
         const Polylines lines = path.flattened(matrix);
         if (const auto brush = brushOf(style.fill, matrix, colours, alpha * style.opacity))

@@ -15,9 +15,15 @@ constexpr int FRACTIONS = 256;
 constexpr int FULL_COVERAGE = LINES_PER_ROW * FRACTIONS;
 constexpr size_t BITS = 64;
 
+// A unit of work is a pixel painted, or an edge moved on by one scan line or one place in the order.
+constexpr int64_t WORK_PER_IMAGE = 20'000'000;
+constexpr int64_t WORK_PER_PIXEL = 40;
+constexpr int WORK_PER_OUTLINE = 500;
+constexpr int WORK_PER_POINT = 20;
+
 } // namespace
 
-Rasteriser::Rasteriser(Image& image) : _image(image), _steps(image.width() + 2), _stepped(_steps.size() / BITS + 1) {
+Rasteriser::Rasteriser(Image& image) : _image(image), _workLeft(WORK_PER_IMAGE + WORK_PER_PIXEL * image.width() * image.height()), _steps(image.width() + 2), _stepped(_steps.size() / BITS + 1) {
     setClip(std::nullopt);
 }
 
@@ -29,12 +35,16 @@ void Rasteriser::setClip(const std::optional<Rect>& area) {
 }
 
 void Rasteriser::fill(const Polylines& outline, const Brush& brush, FillRule rule) {
+    _workLeft -= WORK_PER_OUTLINE;
+    for (const Polyline& line : outline) _workLeft -= WORK_PER_POINT * std::ssize(line.points);
+    if (isSpent()) return;
+
     for (const Polyline& line : outline)
         for (size_t at = 0, count = line.points.size(); at < count; ++at)
             addEdge(line.points[at > 0 ? at - 1 : count - 1], line.points[at]);
     std::sort(_waiting.begin(), _waiting.end(), [](const Edge& a, const Edge& b) { return a.first > b.first; });
 
-    for (int y = 0; !_waiting.empty() || !_crossing.empty(); ++y) {
+    for (int y = 0; (!_waiting.empty() || !_crossing.empty()) && !isSpent(); ++y) {
         if (_crossing.empty()) y = _waiting.back().first / LINES_PER_ROW;
         for (int line = 0; line < LINES_PER_ROW; ++line) scan(y * LINES_PER_ROW + line, rule);
         paintRow(y, brush);
@@ -58,9 +68,10 @@ void Rasteriser::scan(int line, FillRule rule) {
     for (; !_waiting.empty() && _waiting.back().first == line; _waiting.pop_back())
         _crossing.push_back(_waiting.back());
     // From one line to the next the order hardly changes, which suits sorting by insertion.
-    for (size_t next = 1; next < _crossing.size(); ++next)
-        for (size_t at = next; at > 0 && _crossing[at].x < _crossing[at - 1].x; --at)
+    for (size_t next = 1; next < _crossing.size() && !isSpent(); ++next)
+        for (size_t at = next; at > 0 && _crossing[at].x < _crossing[at - 1].x; --at, --_workLeft)
             std::swap(_crossing[at], _crossing[at - 1]);
+    _workLeft -= std::ssize(_crossing);
 
     const int insideBits = rule == FillRule::EvenOdd ? 1 : ~0;
     int winding = 0;
@@ -91,8 +102,10 @@ void Rasteriser::paintRow(int y, const Brush& brush) {
         for (uint64_t bits = std::exchange(_stepped[word], 0); bits != 0; bits &= bits - 1) {
             const int x = static_cast<int>(word * BITS) + std::countr_zero(bits);
             const int end = std::min(x, _clip.x + _clip.width);
-            if (coverage > 0 && start < end)
+            if (coverage > 0 && start < end) {
                 brush.paint(_image, start, y, end - start, (coverage * 255 + FULL_COVERAGE / 2) / FULL_COVERAGE);
+                _workLeft -= end - start;
+            }
             coverage += std::exchange(_steps[x], 0);
             start = x;
         }

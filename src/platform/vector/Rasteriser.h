@@ -19,6 +19,10 @@ public:
     /// Takes every line as closed.
     void fill(const Polylines& outline, const Brush& brush, FillRule rule = FillRule::NonZero);
 
+    /// Whether it has done far more work than any real picture of its size takes. From then on it paints nothing, so
+    /// that hostile art cannot freeze the app.
+    bool isSpent() const { return _workLeft < 0; }
+
 private:
     /// A side of an outline, over the scan lines from `first` up to `end`.
     struct Edge {
@@ -37,6 +41,7 @@ private:
 
     Image& _image;
     PixelRect _clip;
+    int64_t _workLeft;
     /// The edges that the scan has yet to reach, topmost last, and those that it is crossing, from left to right.
     std::vector<Edge> _waiting;
     std::vector<Edge> _crossing;

@@ -166,15 +166,15 @@ void ZDLauncherMediator::showSignOutPopupQuery() {
 }
 
 void ZDLauncherMediator::onPopupLogoutClick() {
-    sendNotification(Notes::CLEAR_ALL_PROXIES);
     _root.hidePopup();
-    // The poll can lose the connection while one of these is open, with the player's scores or buddies in it.
-    _root.clearLauncherPopups();
     ZDLogoutProxy::resetSession();
     onSignedOut();
 }
 
 void ZDLauncherMediator::onSignedOut() {
+    // A waiting popup can be dismissed, so the player's scores or buddies may still be on their way, or on show.
+    sendNotification(Notes::CLEAR_ALL_PROXIES);
+    _root.clearLauncherPopups();
     _root.forgetLastLogin();
     _root.createLoginView();
 }

@@ -5,6 +5,8 @@
 #include "platform/host/Application.h"
 #include "support/ShellTest.h"
 #include "support/StandInServer.h"
+#include "support/VirtualNetwork.h"
+#include "zendrill/launcher/popups/ZDScoresPopupView.h"
 #include "zendrill/api/ZDOAuthTokenMonitor.h"
 #include "zendrill/launcher/buddies/ZDChallengePopupView.h"
 #include "zendrill/launcher/core/NotificationBodies.h"
@@ -121,6 +123,21 @@ TEST_F(Launcher, EitherWayOfSigningOutForgetsThePlayerAndEveryCopyOfThePassword)
         EXPECT_EQ(root->password() + ZDUserVO::getInstance().password + ZendrillVO::getInstance().prepopulatedPassword,
                   "");
     }
+}
+
+TEST_F(Launcher, ScoresThatAreStillOnTheirWayGoWithThePlayerWhoSignsOut) {
+    start();
+    signIn();
+    Milliseconds delay = Seconds(1);
+    VirtualNetwork::install([](const HttpRequest&) { return HttpAnswer{200, "[321]"}; },
+                            [&] { return delay; });
+    root->curView()->sendEvent(ZDMainMenuView::SCORES_BTN_CLICKED);
+    clickButton("cancelBtn");
+    delay = {};
+    core().sendNotification(Notes::LOGOUT_USER);
+    runFor(Seconds(2));
+    EXPECT_EQ(screen(), ZDLoginMenuView::VIEW_NAME);
+    EXPECT_THAT(findAll<ZDScoresPopupView>(), IsEmpty());
 }
 
 TEST_F(Launcher, AFailureThatEndsAChallengeLeavesNothingOfItForTheNextGame) {
