@@ -35,7 +35,7 @@ protected:
     Player player{server, {}, {{"DBUS_SESSION_BUS_ADDRESS", std::getenv("DBUS_SESSION_BUS_ADDRESS")}}};
 };
 
-TEST_F(Popups, ALoginCanBeTypedWithTabAndEnterAndLosesItsSpaces) {
+TEST_F(Popups, ALoginCanBeSentWithEnterAndLosesItsSpaces) {
     Player mia(server);
     mia.openLoginPopup();
     EXPECT_THAT(mia.texts(), ElementsAre("Username", "Password"));
@@ -43,7 +43,7 @@ TEST_F(Popups, ALoginCanBeTypedWithTabAndEnterAndLosesItsSpaces) {
 
     mia.clickOn(Driver::text("Username"));
     mia.type(" m ia");
-    mia.key("enter");
+    mia.clickOn(Driver::text("Password"));
     mia.key("enter");
     mia.waitFor(Driver::text("Please enter your password."));
     mia.type("unseen");
@@ -51,7 +51,7 @@ TEST_F(Popups, ALoginCanBeTypedWithTabAndEnterAndLosesItsSpaces) {
     EXPECT_THAT(mia.texts(), ElementsAre(" m ia", "Password"));
 
     mia.clickOn(Driver::text(" m ia"));
-    mia.key("tab");
+    mia.clickOn(Driver::text("Password"));
     mia.type("Tadpole-42");
     EXPECT_THAT(mia.texts(), ElementsAre(" m ia", "**********"));
     mia.key("enter");

@@ -1,7 +1,7 @@
 #include "common/ui/fields/ZDInputTextComponent.h"
 
 #include "common/tools/StringTool.h"
-#include "platform/display/Stage.h"
+#include "platform/display/InputEvents.h"
 
 namespace zd {
 namespace {
@@ -48,10 +48,6 @@ std::string ZDInputTextComponent::text() const {
 void ZDInputTextComponent::setText(std::string_view text) {
     _textField->setText(text);
     updateMasking();
-}
-
-void ZDInputTextComponent::takeFocus() {
-    Stage::getInstance().setFocus(_textField.get());
 }
 
 void ZDInputTextComponent::updateMasking() {

@@ -23,8 +23,6 @@ public:
     std::string text() const;
     /// Leaves the opacity alone, so call `setToEmpty` first.
     void setText(std::string_view text);
-    /// Typing goes to this field from now on, as after a press on it.
-    void takeFocus();
 
     void enableMe() override;
     void disableMe() override;

@@ -4,7 +4,6 @@
 #include "common/tools/ColourConsts.h"
 #include "platform/display/Stage.h"
 #include "zendrill/launcher/core/NotificationBodies.h"
-#include "zendrill/model/ZDLauncherFeatureToggleConsts.h"
 
 namespace zd {
 namespace {
@@ -30,7 +29,7 @@ void ZDLoginPopupView::buildStage() {
     ZDPopupShell::buildStage();
     createCloseBtn(520, -22);
     _loginBtn = createButton(LOGIN_BTN, "assets.zdlauncher.LoginPopupBtn", 94, 316.1);
-    if constexpr (ZDLauncherFeatureToggleConsts::SHOW_RULES_AND_REGISTER_BUTTON_ON_LOGIN_POPUP) {
+    if (_showsRulesAndRegister) {
         createEventButton(RULES_BTN, "assets.zdlauncher.RulesBtn", -15, 450, RULES_CLICK);
         createEventButton(REGISTER_BTN, "assets.zdlauncher.RegisterBtn", 295, 450, STUDENT_REGISTER_CLICK);
     }
@@ -78,10 +77,9 @@ void ZDLoginPopupView::enable() {
     ZDPopupShell::enable();
     _rememberMeToggle->addEventListener(ToggleButtonComponent::TOGGLE_ON, this, [this] { _savePassword = true; });
     _rememberMeToggle->addEventListener(ToggleButtonComponent::TOGGLE_OFF, this, [this] { _savePassword = false; });
-    // The focus rather than the press, so that a password typed after Tab counts as typed for this name.
-    _userNameField->addEventListener(FocusEvent::FOCUS_IN, this, [this] { _userNameSelected = true; });
-    _passwordField->addEventListener(FocusEvent::FOCUS_IN, this, &ZDLoginPopupView::onPasswordSelected);
-    addEventListener(KeyboardEvent::KEY_DOWN, this, &ZDLoginPopupView::onKeyDown);
+    _userNameField->addEventListener(PointerEvent::MOUSE_DOWN, this, [this] { _userNameSelected = true; });
+    _passwordField->addEventListener(PointerEvent::MOUSE_DOWN, this, &ZDLoginPopupView::onPasswordSelected);
+    _passwordField->addEventListener(KeyboardEvent::KEY_DOWN, this, &ZDLoginPopupView::onKeyDown);
 }
 
 void ZDLoginPopupView::disable() {
@@ -89,7 +87,6 @@ void ZDLoginPopupView::disable() {
     for (const ComponentPtr& component :
          std::initializer_list<ComponentPtr>{_rememberMeToggle, _userNameField, _passwordField})
         if (component) component->removeEventListeners(this);
-    removeEventListener(KeyboardEvent::KEY_DOWN, this);
 }
 
 void ZDLoginPopupView::reenable() {
@@ -102,13 +99,9 @@ void ZDLoginPopupView::onPasswordSelected() {
 }
 
 void ZDLoginPopupView::onKeyDown(KeyboardEvent& event) {
-    const bool inPassword = _passwordField->contains(event.targetAs<DisplayObject>());
-    if (event.keyCode == KeyboardEvent::ENTER && inPassword) {
-        Stage::getInstance().setFocus(nullptr);
-        login();
-    } else if (event.keyCode == KeyboardEvent::ENTER || event.keyCode == KeyboardEvent::TAB) {
-        (inPassword ? _userNameField : _passwordField)->takeFocus();
-    }
+    if (event.keyCode != KeyboardEvent::ENTER) return;
+    Stage::getInstance().setFocus(nullptr);
+    login();
 }
 
 void ZDLoginPopupView::onButtonClick(Event& event) {

@@ -3,11 +3,12 @@
 #include "common/ui/buttons/ToggleButtonComponent.h"
 #include "common/ui/fields/ZDInputTextComponent.h"
 #include "zendrill/launcher/popups/ZDPopupShell.h"
+#include "zendrill/model/ZDLauncherFeatureToggleConsts.h"
 
 namespace zd {
 
 /// Asks for a user name and a password, and fills in those that are remembered. It rejects nothing itself, and after
-/// Login it stays locked until `reenable`. Tab changes the field, and Enter goes on to the password and then signs in.
+/// Login it stays locked until `reenable`. Enter after the password is the same as Login.
 class ZDLoginPopupView : public ZDPopupShell {
 public:
     static constexpr std::string_view USERNAME_PROMPT = "Username";
@@ -18,6 +19,8 @@ public:
     static constexpr std::string_view LOGIN_CLICK = "ZDLoginPopupView.loginClick";
     static constexpr std::string_view RULES_CLICK = "ZDLoginPopupView.rulesClick";
     static constexpr std::string_view STUDENT_REGISTER_CLICK = "ZDLoginPopupView.studentRegisterClick";
+
+    explicit ZDLoginPopupView(bool showsRulesAndRegister = ZDLauncherFeatureToggleConsts::SHOW_RULES_AND_REGISTER_BUTTON_ON_LOGIN_POPUP) : _showsRulesAndRegister(showsRulesAndRegister) {}
 
     void enable() override;
     void disable() override;
@@ -39,6 +42,7 @@ private:
     void onKeyDown(KeyboardEvent& event);
     void login();
 
+    bool _showsRulesAndRegister;
     std::shared_ptr<ButtonComponent> _loginBtn;
     std::shared_ptr<ZDInputTextComponent> _userNameField;
     std::shared_ptr<ZDInputTextComponent> _passwordField;

@@ -1,7 +1,5 @@
 #include "zendrill/launcher/popups/ZDOptionsPopupView.h"
 
-#include "zendrill/model/ZDLauncherFeatureToggleConsts.h"
-
 namespace zd {
 namespace {
 
@@ -12,16 +10,15 @@ constexpr double SIGN_OUT_Y = 295;
 } // namespace
 
 void ZDOptionsPopupView::buildStage() {
-    using Switches = ZDLauncherFeatureToggleConsts;
     ZDPopupShell::buildStage();
     createCloseBtn();
 
     const double* slotY = SLOT_YS;
-    if constexpr (Switches::SHOW_RULES_BTN_ON_OPTIONS_MENU)
+    if (_pages.rules)
         createEventButton("RulesBtn", "assets.zdlauncher.RulesBtn", BUTTON_X, *slotY++, RULES_BTN_CLICKED);
-    if constexpr (Switches::SHOW_PRIVACY_BTN_ON_OPTIONS_MENU)
+    if (_pages.privacy)
         createEventButton("PrivacyBtn", "assets.zdlauncher.PrivacyBtn", BUTTON_X, *slotY++, PRIVACY_BTN_CLICKED);
-    if constexpr (Switches::SHOW_COPYRIGHT_BTN_ON_OPTIONS_MENU)
+    if (_pages.copyright)
         createEventButton("CopyRightBtn", "assets.zdlauncher.CopyrightBtn", BUTTON_X, *slotY, COPYRIGHT_BTN_CLICKED);
     createEventButton("SignOutBtn", "assets.zdlauncher.SignOutBtn", BUTTON_X, SIGN_OUT_Y, SIGN_OUT_BTN_CLICKED);
 }
