@@ -1,17 +1,14 @@
 #include "FuzzTargets.h"
 #include "common/api/QLController.h"
+#include "common/api/SharedCommands.h"
+#include "common/model/FlashVarsVO.h"
 #include "common/model/LocalLoginStoreVO.h"
 #include "common/model/NetworkStatusVO.h"
-#include "platform/display/ImageCanvas.h"
-#include "platform/text/InputTextField.h"
-#include "zendrill/launcher/core/NotificationBodies.h"
-#include "zendrill/model/ZDUserVO.h"
-#include "zendrill/model/ZendrillVO.h"
-#include "common/model/FlashVarsVO.h"
-#include "common/api/SharedCommands.h"
 #include "platform/core/Console.h"
+#include "platform/display/ImageCanvas.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Application.h"
+#include "platform/text/InputTextField.h"
 #include "support/MemoryStore.h"
 #include "support/VirtualNetwork.h"
 #include "zendrill/api/account/ZDLoginProxy.h"
@@ -23,8 +20,11 @@
 #include "zendrill/api/buddies/ZDFriendProxy.h"
 #include "zendrill/api/game/ZDGameProxy.h"
 #include "zendrill/api/game/ZDTopScoresProxy.h"
+#include "zendrill/launcher/core/NotificationBodies.h"
 #include "zendrill/launcher/core/ZDLauncher.h"
 #include "zendrill/launcher/core/ZDLauncherFacade.h"
+#include "zendrill/model/ZDUserVO.h"
+#include "zendrill/model/ZendrillVO.h"
 
 #include <charconv>
 
@@ -57,13 +57,25 @@ const Call CALLS[] = {
      [] { proxy<ZDUserStatusProxy>()->requestUserStatus(); }},
     {"game", "/api/games", "", [] { proxy<ZDGameProxy>()->load(); }, {Notes::LOAD_ZENDRILL_MODULE}},
     {"scores", "/top_scores", "[]", [] { proxy<ZDTopScoresProxy>()->load(); }},
-    {"friends", "/friends", R"([{"id":2,"username":"leo","avatarUrl":"/1-2-3.png"}])",
-     [] { proxy<ZDFriendProxy>()->getFriends("t"); }, {Notes::SHOW_CHALLENGE_POPUP}},
-    {"requests", "/friend_requests", "[]", [] { proxy<ZDFriendProxy>()->getFriendRequests("t"); },
+    {"friends",
+     "/friends",
+     R"([{"id":2,"username":"leo","avatarUrl":"/1-2-3.png"}])",
+     [] { proxy<ZDFriendProxy>()->getFriends("t"); },
+     {Notes::SHOW_CHALLENGE_POPUP}},
+    {"requests",
+     "/friend_requests",
+     "[]",
+     [] { proxy<ZDFriendProxy>()->getFriendRequests("t"); },
      {Notes::SHOW_CHALLENGE_POPUP, Notes::LOAD_FRIEND_REQUESTS}},
-    {"search", "/api/users/", "[]", [] { proxy<ZDFriendProxy>()->searchForFriend("t", "leo"); },
+    {"search",
+     "/api/users/",
+     "[]",
+     [] { proxy<ZDFriendProxy>()->searchForFriend("t", "leo"); },
      {Notes::SHOW_CHALLENGE_POPUP, Notes::SEARCH_FOR_FRIEND}},
-    {"challenges", "/challenges", "[]", [] { proxy<ZDChallengeProxy>()->requestChallenges(); },
+    {"challenges",
+     "/challenges",
+     "[]",
+     [] { proxy<ZDChallengeProxy>()->requestChallenges(); },
      {Notes::SHOW_CHALLENGE_POPUP}},
     {"avatar", ".png", "", [] { proxy<ZDAvatarProxy>()->loadAvatar(2, "/1-2-3.png"); }, {Notes::SHOW_CHALLENGE_POPUP}},
 };
@@ -153,7 +165,8 @@ void feedProxy(std::string_view bytes) {
     const Call* call = serveAnswer(bytes);
     if (!call) return;
     MemoryStore::install();
-    FlashVarsVO::getInstance().populateVO({.lobbyName = "Fuzz", .capabilities = CapabilityUtility::determineCapabilities(1024, 768)});
+    FlashVarsVO::getInstance().populateVO(
+        {.lobbyName = "Fuzz", .capabilities = CapabilityUtility::determineCapabilities(1024, 768)});
     NetworkStatusVO::getInstance().assumeOnline();
     registerSharedCommands(Facade::obtain<Facade>("Fuzz"));
     ZDUserVO& user = ZDUserVO::getInstance();

@@ -47,7 +47,8 @@ void checkNothingIsStranded(const Scene& scene) {
 
     const std::vector<const Tile*> loose = looseTiles(scene);
     for (const Tile* tile : loose) {
-        if (!scene.board->hitBox().contains(tile->position() + Point{tile->width(), tile->height()} * tile->scaleX() / 2))
+        if (!scene.board->hitBox().contains(tile->position() +
+                                            Point{tile->width(), tile->height()} * tile->scaleX() / 2))
             blame(*tile, "lies outside the tray");
         for (const Tile* other : loose)
             if (other != tile && (other->position() - tile->position()).length() < SLACK)

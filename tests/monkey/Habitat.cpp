@@ -22,7 +22,8 @@ constexpr size_t LOG_LINES = 60;
 
 } // namespace
 
-Habitat::Habitat(uint64_t seed) : _dice(seed), _server({.letters = std::string(_dice.pick(GameRules::LIVE_TV_LETTERS_AR))}) {
+Habitat::Habitat(uint64_t seed)
+    : _dice(seed), _server({.letters = std::string(_dice.pick(GameRules::LIVE_TV_LETTERS_AR))}) {
     enrolStudents();
     Console::getInstance().setSink([this](std::string_view line) {
         if (line.find(PASSWORD) != line.npos) _fault = "The password is in the log";
@@ -30,8 +31,10 @@ Habitat::Habitat(uint64_t seed) : _dice(seed), _server({.letters = std::string(_
     });
     QLLogger::setErrorObserver([this](const QLError& error, const LogValues& values) {
         // A call that is lost with the network is reported by design.
-        if (QLJson::field(values.json(), "status") == 0) ++_lostCalls;
-        else if (_fault.empty()) _fault = error.message() + " " + QLJson::stringify(values.json());
+        if (QLJson::field(values.json(), "status") == 0)
+            ++_lostCalls;
+        else if (_fault.empty())
+            _fault = error.message() + " " + QLJson::stringify(values.json());
     });
 
     const auto [width, height] = _dice.pick(SCREENS);

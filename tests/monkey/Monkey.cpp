@@ -68,10 +68,10 @@ void Monkey::makeAMove() {
         int inGames;
     };
     constexpr Move MOVES[] = {
-        {&Monkey::useAControl, 480, 40},  {&Monkey::clickAnywhere, 80, 80}, {&Monkey::dragAnything, 80, 440},
-        {&Monkey::fumble, 100, 240},      {&Monkey::typeNonsense, 40, 10},  {&Monkey::fillInAForm, 120, 0},
-        {&Monkey::goBack, 20, 10},        {&Monkey::goAway, 20, 10},        {&Monkey::toggleTheNetwork, 6, 4},
-        {&Monkey::dawdle, 50, 50},        {&Monkey::spellAWord, 0, 90},     {&Monkey::inspectTheBoard, 0, 25},
+        {&Monkey::useAControl, 480, 40}, {&Monkey::clickAnywhere, 80, 80}, {&Monkey::dragAnything, 80, 440},
+        {&Monkey::fumble, 100, 240},     {&Monkey::typeNonsense, 40, 10},  {&Monkey::fillInAForm, 120, 0},
+        {&Monkey::goBack, 20, 10},       {&Monkey::goAway, 20, 10},        {&Monkey::toggleTheNetwork, 6, 4},
+        {&Monkey::dawdle, 50, 50},       {&Monkey::spellAWord, 0, 90},     {&Monkey::inspectTheBoard, 0, 25},
         {&Monkey::findTheWayOut, 4, 1},
     };
     constexpr int ALL_CHANCES = 1000;

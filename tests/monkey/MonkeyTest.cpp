@@ -9,10 +9,22 @@ namespace {
 
 constexpr long ACTIONS_PER_RUN = 3000;
 
-constexpr const char* MUST_BE_SEEN[] = {
-    "ZDLoginMenuView", "ZDLoginPopupView", "ZDMainMenuView", "ZDOptionsPopupView", "ZDFinePrintPopupView",
-    "ZDScoresPopupView", "ZDChallengePopupView", "ZDStartView", "Zendrill", "ZDEndView", "ZDEndView of practice",
-    "ZDEndView of a challenge", "GoldTile", "a good word", "the board at rest", "the way out"};
+constexpr const char* MUST_BE_SEEN[] = {"ZDLoginMenuView",
+                                        "ZDLoginPopupView",
+                                        "ZDMainMenuView",
+                                        "ZDOptionsPopupView",
+                                        "ZDFinePrintPopupView",
+                                        "ZDScoresPopupView",
+                                        "ZDChallengePopupView",
+                                        "ZDStartView",
+                                        "Zendrill",
+                                        "ZDEndView",
+                                        "ZDEndView of practice",
+                                        "ZDEndView of a challenge",
+                                        "GoldTile",
+                                        "a good word",
+                                        "the board at rest",
+                                        "the way out"};
 
 long setting(const char* variable, long fallback) {
     const char* text = std::getenv(variable);

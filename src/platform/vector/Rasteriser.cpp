@@ -23,7 +23,11 @@ constexpr int WORK_PER_POINT = 20;
 
 } // namespace
 
-Rasteriser::Rasteriser(Image& image) : _image(image), _workLeft(WORK_PER_IMAGE + WORK_PER_PIXEL * image.width() * image.height()), _steps(image.width() + 2), _stepped(_steps.size() / BITS + 1) {
+Rasteriser::Rasteriser(Image& image)
+    : _image(image),
+      _workLeft(WORK_PER_IMAGE + WORK_PER_PIXEL * image.width() * image.height()),
+      _steps(image.width() + 2),
+      _stepped(_steps.size() / BITS + 1) {
     setClip(std::nullopt);
 }
 

@@ -266,7 +266,8 @@ TEST_F(ArtLibraryTest, PaintingGivesUpOnAShapeThatWouldTakeHours) {
     for (int turn = 0; turn < 4000; ++turn) tangle += "t0-9t0 9";
     const std::string redCover = "<rect width='9' height='9' fill='#F00'/>";
     const auto shown = [&](const std::string& shapes) {
-        return pixelsOf(clipOf(R"({"layers": [{"shape": "s"}]})", "<svg viewBox='0 0 9 9'>" + shapes + "</svg>")).at(4, 4);
+        return pixelsOf(clipOf(R"({"layers": [{"shape": "s"}]})", "<svg viewBox='0 0 9 9'>" + shapes + "</svg>"))
+            .at(4, 4);
     };
     EXPECT_EQ(shown(redCover), RED);
     EXPECT_NE(shown("<path stroke='#000' d='" + tangle + "'/>" + redCover), RED);

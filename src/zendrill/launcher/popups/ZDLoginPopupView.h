@@ -20,7 +20,9 @@ public:
     static constexpr std::string_view RULES_CLICK = "ZDLoginPopupView.rulesClick";
     static constexpr std::string_view STUDENT_REGISTER_CLICK = "ZDLoginPopupView.studentRegisterClick";
 
-    explicit ZDLoginPopupView(bool showsRulesAndRegister = ZDLauncherFeatureToggleConsts::SHOW_RULES_AND_REGISTER_BUTTON_ON_LOGIN_POPUP) : _showsRulesAndRegister(showsRulesAndRegister) {}
+    explicit ZDLoginPopupView(
+        bool showsRulesAndRegister = ZDLauncherFeatureToggleConsts::SHOW_RULES_AND_REGISTER_BUTTON_ON_LOGIN_POPUP)
+        : _showsRulesAndRegister(showsRulesAndRegister) {}
 
     void enable() override;
     void disable() override;

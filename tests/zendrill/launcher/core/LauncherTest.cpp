@@ -6,7 +6,6 @@
 #include "support/ShellTest.h"
 #include "support/StandInServer.h"
 #include "support/VirtualNetwork.h"
-#include "zendrill/launcher/popups/ZDScoresPopupView.h"
 #include "zendrill/api/ZDOAuthTokenMonitor.h"
 #include "zendrill/launcher/buddies/ZDChallengePopupView.h"
 #include "zendrill/launcher/core/NotificationBodies.h"
@@ -18,6 +17,7 @@
 #include "zendrill/launcher/popups/ZDFinePrintPopupView.h"
 #include "zendrill/launcher/popups/ZDLoginPopupView.h"
 #include "zendrill/launcher/popups/ZDOptionsPopupView.h"
+#include "zendrill/launcher/popups/ZDScoresPopupView.h"
 #include "zendrill/model/ZDConfig.h"
 #include "zendrill/model/ZDUserVO.h"
 #include "zendrill/model/ZendrillVO.h"
@@ -129,8 +129,7 @@ TEST_F(Launcher, ScoresThatAreStillOnTheirWayGoWithThePlayerWhoSignsOut) {
     start();
     signIn();
     Milliseconds delay = Seconds(1);
-    VirtualNetwork::install([](const HttpRequest&) { return HttpAnswer{200, "[321]"}; },
-                            [&] { return delay; });
+    VirtualNetwork::install([](const HttpRequest&) { return HttpAnswer{200, "[321]"}; }, [&] { return delay; });
     root->curView()->sendEvent(ZDMainMenuView::SCORES_BTN_CLICKED);
     clickButton("cancelBtn");
     delay = {};

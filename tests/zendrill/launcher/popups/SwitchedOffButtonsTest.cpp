@@ -14,7 +14,8 @@ struct SwitchedOffButtons : ModelTest {
     }
 
     /// Shows the popup, and expects a click on each button to raise the event beside it.
-    void expectClicks(const std::shared_ptr<PopupShell>& popup, const std::map<std::string, std::string_view>& buttons) {
+    void expectClicks(const std::shared_ptr<PopupShell>& popup,
+                      const std::map<std::string, std::string_view>& buttons) {
         popup->setFlashVarsVO(FlashVarsVO::getInstance());
         popup->setupMe();
         stage().addChild(popup);
@@ -29,8 +30,9 @@ struct SwitchedOffButtons : ModelTest {
 };
 
 TEST_F(SwitchedOffButtons, TheLoginPopupCanOfferTheRulesAndRegistering) {
-    expectClicks(make<ZDLoginPopupView>(true), {{"ZDLoginPopupView.RulesBtn", ZDLoginPopupView::RULES_CLICK},
-                                                {"ZDLoginPopupView.RegisterBtn", ZDLoginPopupView::STUDENT_REGISTER_CLICK}});
+    expectClicks(make<ZDLoginPopupView>(true),
+                 {{"ZDLoginPopupView.RulesBtn", ZDLoginPopupView::RULES_CLICK},
+                  {"ZDLoginPopupView.RegisterBtn", ZDLoginPopupView::STUDENT_REGISTER_CLICK}});
 }
 
 TEST_F(SwitchedOffButtons, TheOptionsHaveRoomForAllThreePages) {
