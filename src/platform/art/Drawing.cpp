@@ -3,11 +3,16 @@
 #include "platform/text/Font.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 namespace zd {
 namespace {
 
 constexpr double ROUNDING_ERROR = 1e-6;
+/// A picture is shared out in bands of at least this many pixels, a core to each.
+constexpr int MIN_BAND_PIXELS = 80'000;
+constexpr int MAX_BANDS = 6;
 
 /// Paints the figure of one mark.
 struct FigurePainter {
@@ -50,15 +55,29 @@ struct FigurePainter {
     }
 };
 
-} // namespace
-
-void Drawing::paint(Image& image, const Matrix& matrix) const {
+void paintBand(const std::vector<Mark>& marks, Image& image, const Matrix& matrix, const Rect& band) {
     Rasteriser rasteriser(image);
     for (const Mark& mark : marks) {
         if (rasteriser.isSpent()) break;
-        rasteriser.setClip(mark.cut ? std::optional(matrix.map(*mark.cut)) : std::nullopt);
+        rasteriser.setClip(mark.cut ? matrix.map(*mark.cut).intersected(band) : band);
         std::visit(FigurePainter{rasteriser, matrix * mark.matrix, mark.alpha}, mark.figure);
     }
+}
+
+} // namespace
+
+void Drawing::paint(Image& image, const Matrix& matrix) const {
+    static const int cores = std::max<int>(std::thread::hardware_concurrency(), 1);
+    const int bands = std::clamp(image.width() * image.height() / MIN_BAND_PIXELS, 1, std::min(cores, MAX_BANDS));
+    const auto paintNth = [&](int band) {
+        const int top = image.height() * band / bands, bottom = image.height() * (band + 1) / bands;
+        paintBand(marks, image, matrix, PixelRect{0, top, image.width(), bottom - top}.toRect());
+    };
+    // Where there are no threads, as in a web page, each band is painted when it is waited for.
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) others.push_back(std::async(paintNth, band));
+    paintNth(0);
+    for (auto& other : others) other.get();
 }
 
 std::optional<Pixel> Drawing::flatColourOf(const Rect& area) const {

@@ -1,7 +1,7 @@
 #include "platform/host/desktop/DesktopHost.h"
 
 #include "platform/host/Application.h"
-#include "platform/time/IdleWork.h"
+#include "platform/display/UpcomingPictures.h"
 #include "support/VirtualDisplay.h"
 
 #include <SDL.h>
@@ -84,10 +84,18 @@ TEST_F(DesktopHostTest, HidingTheWindowSendsTheAppToTheBackground) {
     EXPECT_THAT(heard, ElementsAre("deactivate", "activate"));
 }
 
-TEST_F(DesktopHostTest, AStillSceneIsNotDrawnAgainAndSpareTimeGoesToIdleWork) {
+TEST_F(DesktopHostTest, AStillSceneIsNotDrawnAgainAndSpareTimeGoesToUpcomingPictures) {
     const auto counter = Stage::getInstance().addChild(make<DrawCounter>());
-    IdleWork::getInstance().add(make<Object>().get(), [this] { heard.push_back("orphan"); });
-    IdleWork::getInstance().add(this, [this] { heard.push_back("idle"); });
+    const auto announce = [this](const char* name) {
+        const auto picture = std::make_shared<BitmapData>(1, 1, [this, name] {
+            heard.push_back(name);
+            return Image(1, 1);
+        });
+        UpcomingPictures::getInstance().add(picture);
+        return picture;
+    };
+    announce("dropped");
+    const auto kept = announce("kept");
     int frame = 0;
     Clock::getInstance().addEventListener(Clock::ENTER_FRAME, this, [&] {
         // By then the new window has been exposed.
@@ -97,7 +105,8 @@ TEST_F(DesktopHostTest, AStillSceneIsNotDrawnAgainAndSpareTimeGoesToIdleWork) {
     });
     host->run();
     EXPECT_EQ(counter->draws, 1);
-    EXPECT_THAT(heard, ElementsAre("idle"));
+    EXPECT_THAT(heard, ElementsAre("kept"));
+    EXPECT_TRUE(kept->texture());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "common/ui/sprites/AnimatedSpriteComponent.h"
 
 #include "common/tools/QLLogger.h"
-#include "platform/time/IdleWork.h"
+#include "platform/display/UpcomingPictures.h"
 
 #include <fmt/core.h>
 
@@ -26,15 +26,6 @@ Sequence AnimatedSpriteComponent::createSequenceArray(std::string_view sequenceN
     return isCleared() ? Sequence() : _spriteRipper->getAnimArBySequenceName(std::string(sequenceName));
 }
 
-void AnimatedSpriteComponent::paintWhenIdle() const {
-    for (const FrameObject& frame : _defaultAnimAr) {
-        IdleWork::getInstance().add(this, [this, index = frame.frameIndex()] {
-            const BitmapDataPtr bitmap = _spriteRipper->getFrameBitmapDataByIndex(index);
-            if (bitmap && !bitmap->isPainted()) bitmap->image();
-        });
-    }
-}
-
 void AnimatedSpriteComponent::replaceBitmapData(const BitmapDataPtr& bitmapData) {
     if (!isCleared()) _bitmapSkin->setBitmapData(bitmapData);
 }
@@ -45,8 +36,13 @@ void AnimatedSpriteComponent::overrideCurAnimFrame(int index) {
 }
 
 void AnimatedSpriteComponent::updateSkin(int physXOffset, int physYOffset) {
-    if (!hasReachedFirstFrame() && !hasReachedLastFrame())
-        showFrame(_curAnimAr[_curAnimFrame], {double(physXOffset), double(physYOffset)});
+    if (isCleared() || hasReachedFirstFrame() || hasReachedLastFrame()) return;
+    showFrame(_curAnimAr[_curAnimFrame], {double(physXOffset), double(physYOffset)});
+    // The present frame counts too, as the sprite may be waiting out of sight.
+    for (const int ahead : {0, 1}) {
+        const FrameObject& frame = _curAnimAr[(_curAnimFrame + ahead) % _curAnimAr.size()];
+        UpcomingPictures::getInstance().add(_spriteRipper->getFrameBitmapDataByIndex(frame.frameIndex()));
+    }
 }
 
 void AnimatedSpriteComponent::freezeAnim() {

@@ -21,9 +21,6 @@ public:
     /// Shows the sequence at once and loops it, with a frame skip of 4.
     void setupDefaultLoop(std::string_view sequenceName);
 
-    /// Has the default sequence painted in the time that frames leave over, so that playing it later costs nothing.
-    void paintWhenIdle() const;
-
     /// Shows another picture until the next redraw.
     void replaceBitmapData(const BitmapDataPtr& bitmapData);
     void setFrameSkip(int skip = 1) { _frameSkip = skip; }

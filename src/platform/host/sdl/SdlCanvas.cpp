@@ -85,6 +85,10 @@ Image SdlCanvas::capture() {
     return image;
 }
 
+void SdlCanvas::prepare(const BitmapData& bitmap) {
+    SdlTexture::of(bitmap, _renderer);
+}
+
 void SdlCanvas::drawBitmap(const BitmapData& bitmap, const PixelRect& part, const Matrix& transform, double alpha) {
     const Rect picture = PixelRect{0, 0, part.width, part.height}.toRect();
     const auto opacity = static_cast<uint8_t>(std::clamp(roundToInt(alpha * 255), 0, 255));

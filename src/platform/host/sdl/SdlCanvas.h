@@ -24,6 +24,8 @@ public:
     void present();
     /// Draws the stage and reads it back.
     Image capture();
+    /// Paints a picture and hands it to the renderer, so that showing it later costs nothing.
+    void prepare(const BitmapData& bitmap);
 
     void drawBitmap(const BitmapData& bitmap, const PixelRect& part, const Matrix& transform, double alpha) override;
     void fillRect(const Rect& rect, Pixel colour, const Matrix& transform) override;

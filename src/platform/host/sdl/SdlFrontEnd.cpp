@@ -2,7 +2,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/host/Application.h"
-#include "platform/time/IdleWork.h"
+#include "platform/display/UpcomingPictures.h"
 #include "platform/time/Random.h"
 
 #include <SDL.h>
@@ -12,7 +12,7 @@
 namespace zd {
 namespace {
 
-/// No further idle job starts this close to the next frame.
+/// No further picture is begun this close to the next frame.
 constexpr Milliseconds IDLE_MARGIN{4};
 
 /// The steady clock stands still while the computer sleeps, and the calendar does not.
@@ -60,8 +60,10 @@ void SdlFrontEnd::runFrameIfDue() {
     _input.updateCursor();
     if (_input.windowShown() && Stage::getInstance().needsRedraw()) _window.canvas().present();
 
-    // Waiting for the display can take all of a frame's spare time, so one job is done in any case.
-    while (IdleWork::getInstance().runNext() && now() + IDLE_MARGIN < _nextFrame) {
+    // Waiting for the display can take all of a frame's spare time, so one picture is done in any case.
+    while (const BitmapDataPtr picture = UpcomingPictures::getInstance().takeNext()) {
+        runTurn([&] { _window.canvas().prepare(*picture); });
+        if (now() + IDLE_MARGIN >= _nextFrame) break;
     }
 }
 

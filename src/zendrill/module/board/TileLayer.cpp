@@ -90,14 +90,12 @@ void TileLayer::buildTiles() {
         tile->createTile(_tileLetterAr[index], _spriteRipper, color.splatDrops);
         tile->setOrigPos(_tilePosArray[index]);
         tile->tileIndex = index;
-        tile->paintWhenIdle();
         _boardTiles.push_back(tile);
     }
 
     const auto buildPowerup = [this](const std::shared_ptr<PowerupTile>& powerup) {
         adopt(powerup)->createPowerupTile(_spriteRipper);
         powerup->setVisible(false);
-        powerup->paintWhenIdle();
     };
     buildPowerup(_goldTile);
     buildPowerup(_diamondTile);
@@ -105,7 +103,6 @@ void TileLayer::buildTiles() {
     const auto buildIntro = [this](const std::shared_ptr<PowerupIntro>& intro, std::string_view sequenceName) {
         adopt(intro, _activeLayer.get())->setupAnimatedSpriteComponent(_spriteRipper, sequenceName);
         intro->setFrameSkip(AnimatedSpriteComponent::FRAME_SKIP_2);
-        intro->paintWhenIdle();
     };
     buildIntro(_goldTileIntro, GOLD_TILE_INTRO);
     buildIntro(_diamondTileIntro, DIAMOND_TILE_INTRO);

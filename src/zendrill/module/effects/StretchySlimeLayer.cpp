@@ -12,7 +12,6 @@ StretchySlimeLayer::StretchySlimeLayer(const SpriteRipperPtr& ripper) {
         const auto strand = adopt(make<StretchySlime>());
         strand->setupStretchySlime(ripper, color.strechySplat);
         strand->setVisible(false);
-        strand->paintWhenIdle();
         _strands.push_back(strand);
     }
 }

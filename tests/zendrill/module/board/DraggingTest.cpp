@@ -1,4 +1,4 @@
-#include "platform/time/IdleWork.h"
+#include "platform/display/UpcomingPictures.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/board/BoardTest.h"
 
@@ -146,11 +146,13 @@ TEST_F(DraggingTest, AJudgementPlaysOnceAndGivesWayToTheTrayLook) {
     EXPECT_EQ(tile->shownArt(), "TileA4");
 }
 
-TEST_F(DraggingTest, TheTilesArePaintedInIdleTimeAheadOfTheirUse) {
+TEST_F(DraggingTest, TheNextFrameOfATileIsAnnouncedAheadOfItsUse) {
     start();
-    const BitmapDataPtr dragged = ripper->getFrameBitmapDataByIndex(ripper->retrieveFrameIndex("TileC3"));
-    EXPECT_FALSE(dragged->isPainted());
-    while (!dragged->isPainted()) ASSERT_TRUE(IdleWork::getInstance().runNext());
+    const BitmapDataPtr next = ripper->getFrameBitmapDataByIndex(ripper->retrieveFrameIndex("TileC2"));
+    BitmapDataPtr announced;
+    do announced = UpcomingPictures::getInstance().takeNext();
+    while (announced && announced != next);
+    EXPECT_EQ(announced, next);
 }
 
 class MonkeyTest : public BoardTest, public WithParamInterface<bool> {
