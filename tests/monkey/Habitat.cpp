@@ -31,7 +31,7 @@ Habitat::Habitat(uint64_t seed)
     });
     QLLogger::setErrorObserver([this](const QLError& error, const LogValues& values) {
         // A call that is lost with the network is reported by design.
-        if (QLJson::field(values.json(), "status") == 0)
+        if (QLJson::field(values.json(), "status") == 0 || QLJson::field(values.json(), "httpStatus") == 0)
             ++_lostCalls;
         else if (_fault.empty())
             _fault = error.message() + " " + QLJson::stringify(values.json());

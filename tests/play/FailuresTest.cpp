@@ -378,6 +378,22 @@ TEST_F(Failures, CancellingTheSavingPopupLosesNeitherAScoreNorItsChallenge) {
     }
 }
 
+TEST_F(Failures, ASignInThatWasLeftBehindDoesNotBreakIntoWhatFollows) {
+    for (const auto& [choice, arrival] :
+         {std::pair{Player::PRACTISE, Player::START_GAME}, {Player::LOGIN, Player::SUBMIT_LOGIN}}) {
+        nextStudent();
+        launch();
+        network->spoil("GET /tokens/setup", Fault::Stall);
+        player->tryToSignIn(nameOf("mia"), PASSWORD);
+        player->answer("Loading data.", Player::CANCEL);
+        player->clickOn(choice);
+        player->frames(UNTIL_A_TIME_OUT);
+        EXPECT_TRUE(network->hasStruck());
+        EXPECT_TRUE(player->shows(arrival));
+        EXPECT_FALSE(showsPopup()) << testing::PrintToString(player->texts());
+    }
+}
+
 TEST_F(Failures, ARefusedPracticeReportNeitherEndsNorHidesAChallengeReportsTrouble) {
     const auto playChallenge = [&](Fault ofItsReport, Fault ofThePracticeReport) {
         approach(CHALLENGE);

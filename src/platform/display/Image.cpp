@@ -41,9 +41,19 @@ uint32_t bigEndianAt(std::string_view bytes, size_t offset, size_t length) {
     return value;
 }
 
+/// Of a chunk that claims more bytes than the file has, SDL_image would go on reading for minutes.
+bool hasWholeChunks(std::string_view png) {
+    constexpr size_t SIGNATURE = 8, FRAMING = 12;
+    for (size_t at = SIGNATURE; png.size() - at >= FRAMING; at += FRAMING + bigEndianAt(png, at, 4)) {
+        if (bigEndianAt(png, at, 4) > png.size() - at - FRAMING) return false;
+        if (png.substr(at + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
 /// The longer side that a file's header declares, read before any memory is spent on the picture.
 std::optional<uint32_t> declaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR" && hasWholeChunks(bytes))
         return std::max(bigEndianAt(bytes, 16, 4), bigEndianAt(bytes, 20, 4));
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
     for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF'; at += 2 + bigEndianAt(bytes, at + 2, 2)) {

@@ -154,11 +154,17 @@ void ZDLauncherMediator::onModuleAdded() {
 void ZDLauncherMediator::onLoginPopupLoginClick() {
     LoginDetails login{_root.userName(), _root.password()};
     if (login.userName.empty() || login.userName == ZDLoginPopupView::USERNAME_PROMPT)
-        return sendNotification(Notes::SHOW_ALERT_POPUP, PopupConsts::ZD_LOGIN_USERNAME_EMPTY_ALERT);
+        return refuseLogin(PopupConsts::ZD_LOGIN_USERNAME_EMPTY_ALERT);
     if (login.password.empty() || login.password == ZDLoginPopupView::PASSWORD_PROMPT)
-        return sendNotification(Notes::SHOW_ALERT_POPUP, PopupConsts::ZD_LOGIN_PASSWORD_EMPTY_ALERT);
+        return refuseLogin(PopupConsts::ZD_LOGIN_PASSWORD_EMPTY_ALERT);
     _root.clearLoginPopup();
     sendNotification(Notes::LOGIN_USER, std::move(login));
+}
+
+void ZDLauncherMediator::refuseLogin(std::string_view alert) {
+    sendNotification(Notes::SHOW_ALERT_POPUP, alert);
+    // The alert covers the form. Its OK is not waited for, as the end of some call can take the alert away.
+    _root.reenableLoginPopup();
 }
 
 void ZDLauncherMediator::showSignOutPopupQuery() {
@@ -206,9 +212,6 @@ void ZDLauncherMediator::handlePopupNoClick(std::string_view message) {
 void ZDLauncherMediator::handlePopupOkClick(std::string_view message) {
     if (std::find(std::begin(FAILURE_TEXTS), std::end(FAILURE_TEXTS), message) != std::end(FAILURE_TEXTS))
         sendNotification(Notes::LOAD_LOGIN_MENU);
-    else if (message == PopupConsts::ZD_LOGIN_USERNAME_EMPTY_ALERT ||
-             message == PopupConsts::ZD_LOGIN_PASSWORD_EMPTY_ALERT)
-        _root.reenableLoginPopup();
     else
         QLLauncherMediator::handlePopupOkClick(message);
 }

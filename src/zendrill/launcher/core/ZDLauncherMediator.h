@@ -33,6 +33,7 @@ protected:
 
 private:
     void onLoginPopupLoginClick();
+    void refuseLogin(std::string_view alert);
     void onRegisterChallengePopupMediator();
     void onSignedOut();
     void displayStatusUpdateTip(const UserStatusUpdate& update);

@@ -4,6 +4,10 @@
 #include "common/model/QLTracker.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLLogger.h"
+#include "platform/mvc/Facade.h"
+#include "zendrill/api/account/ZDLoginProxy.h"
+#include "zendrill/api/account/ZDLogoutProxy.h"
+#include "zendrill/api/account/ZDUserInfoProxy.h"
 #include "zendrill/model/ZDLauncherNotifications.h"
 #include "zendrill/model/ZDTrackEvents.h"
 #include "zendrill/model/ZendrillVO.h"
@@ -35,6 +39,7 @@ void ZDLoginMenuMediator::onRegister() {
 }
 
 void ZDLoginMenuMediator::onLoginClick() {
+    abandonSignIn();
     openIfOnline(ZDAnonymousEvent::OPENED_LOGIN_POPUP, Notes::SHOW_LOGIN_POPUP, PopupConsts::ZD_OFFLINE_LOGIN_ALERT);
 }
 
@@ -53,10 +58,22 @@ void ZDLoginMenuMediator::openIfOnline(std::string_view trackedAction, std::stri
 }
 
 void ZDLoginMenuMediator::onPractiseClick() {
+    abandonSignIn();
     QLTracker::trackEvent(ZDAnonymousEvent(ZDAnonymousEvent::PLAY_PRACTISE_GAME));
     ZendrillVO::getInstance().practiceMode = true;
     _menu.setVisible(false);
     Clock::getInstance().addEventListener(Clock::ENTER_FRAME, this, &ZDLoginMenuMediator::countFrame);
+}
+
+/// A sign-in goes on when its waiting popup is dismissed. Once the player turns to something else, its late end must
+/// not bring the main menu up in a game, or mix two students' details.
+void ZDLoginMenuMediator::abandonSignIn() {
+    for (const std::string_view name : {ZDLoginProxy::NAME, ZDUserInfoProxy::NAME}) {
+        auto* call = facade()->retrieveProxy<ZDProxy>(name);
+        if (!call) continue;
+        call->dispose();
+        ZDLogoutProxy::resetSession();
+    }
 }
 
 void ZDLoginMenuMediator::countFrame() {

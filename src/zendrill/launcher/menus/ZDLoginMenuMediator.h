@@ -26,6 +26,7 @@ private:
     void onSignUpClick();
     void openIfOnline(std::string_view trackedAction, std::string_view notification, std::string_view offlineAlert);
     void onPractiseClick();
+    void abandonSignIn();
     void countFrame();
 
     ZDLoginMenuView& _menu;
