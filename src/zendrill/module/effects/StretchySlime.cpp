@@ -1,6 +1,7 @@
 #include "zendrill/module/effects/StretchySlime.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/display/UpcomingPictures.h"
 #include "zendrill/module/effects/SlimeColors.h"
 
 namespace zd {
@@ -17,6 +18,9 @@ void StretchySlime::setupStretchySlime(const SpriteRipperPtr& ripper, std::strin
     for (const SlimeColor& color : SPLAT_COLOR_ARRAY)
         ripper->ripMovieClip(color.strandArt, color.strechySplat, {.duplicateRipsAllowed = false});
     setupAnimatedSpriteComponent(ripper, sequenceName);
+    // The pointer chooses the frame, so any of them may be the next.
+    for (const FrameObject& frame : _defaultAnimAr)
+        UpcomingPictures::getInstance().add(ripper->getFrameBitmapDataByIndex(frame.frameIndex()));
 }
 
 void StretchySlime::resetToDefaultState() {
