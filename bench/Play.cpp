@@ -70,14 +70,14 @@ void timeBusyGame(const Options& options) {
     ZendrillVO::getInstance().setGameLength(BUSY_SECONDS);
     window.work.clear();
     window.waitFor(Player::START);
-    const Milliseconds worstLoading = percentile(std::exchange(window.work, {}), 100);
     window.playGame();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("frames {}\nwords {}\n", window.work.size(), window.words());
-    fmt::print("median {:.2f}\np99 {:.2f}\n", percentile(window.work, 50).count(), percentile(window.work, 99).count());
-    fmt::print("worst {:.1f}\n", std::max(worstLoading, percentile(window.work, 100)).count());
+    fmt::print("frames {}\nwords {}\n", window.workInPlay.size(), window.words());
+    fmt::print("median {:.2f}\np99 {:.2f}\n", percentile(window.workInPlay, 50).count(),
+               percentile(window.workInPlay, 99).count());
+    fmt::print("worst {:.1f}\n", percentile(window.work, 100).count());
     fmt::print("dragFrames {}\n", window.lags.size());
     fmt::print("framesBehind {}\n",
                std::count_if(window.lags.begin(), window.lags.end(), [](double lag) { return lag > 1; }));

@@ -97,7 +97,9 @@ void Player::playGame() {
     _marked.clear();
     click(START);
     runFrames(COUNTDOWN_FRAMES);
+    _isSpelling = true;
     while (findBoard()) spellAndMark();
+    _isSpelling = false;
     waitFor(CONTINUE);
     for (int frame = 0; frame < PATIENCE_FRAMES && shows(CONTINUE); frame += Clock::FRAME_RATE) {
         runFrames(Clock::FRAME_RATE);

@@ -37,6 +37,8 @@ protected:
     virtual void runFrame() = 0;
     virtual void point(Action action, Point point) = 0;
 
+    /// From the end of the countdown until the time is up.
+    bool isSpelling() const { return _isSpelling; }
     /// How far the carried tile's centre is from the pointer. None unless a drag is under way.
     std::optional<double> tileLag() const;
 
@@ -48,6 +50,7 @@ private:
     std::optional<Point> _draggedTo;
     std::set<std::string> _marked;
     int _words = 0;
+    bool _isSpelling = false;
 };
 
 } // namespace zd

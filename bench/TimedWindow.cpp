@@ -34,6 +34,7 @@ void TimedWindow::runFrame() {
 
 void TimedWindow::frameDrawn() {
     work.push_back(_workSoFar + processorTime() - *std::exchange(_workingSince, std::nullopt));
+    if (isSpelling()) workInPlay.push_back(work.back());
     if (const auto lag = tileLag()) lags.push_back(*lag);
 }
 

@@ -18,6 +18,8 @@ public:
     /// For each frame drawn, the processor time of its input, timers, logic, painting, uploads and draw calls.
     /// What is painted ahead after the frame has been shown, or by other cores, is not in it.
     std::vector<Milliseconds> work;
+    /// The same for the frames of play alone.
+    std::vector<Milliseconds> workInPlay;
     /// For each frame drawn during a drag, the tile's distance from the pointer.
     std::vector<double> lags;
 
