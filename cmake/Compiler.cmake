@@ -10,9 +10,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 add_compile_options(-ffp-contract=off -ffunction-sections -fdata-sections)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic;-Werror;-Wno-missing-field-initializers>")
 
-if(EMSCRIPTEN)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # The warning is wrong about a capture that only one branch of an `if constexpr` uses.
-    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fexceptions;-Wno-unused-lambda-capture>")
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wno-unused-lambda-capture>")
+endif()
+
+if(EMSCRIPTEN)
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fexceptions>")
     add_link_options(-fexceptions)
     # The page is public, and should not tell where it was built.
     add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")

@@ -1,7 +1,7 @@
 #include "platform/host/desktop/DesktopHost.h"
 
-#include "platform/host/Application.h"
 #include "platform/display/UpcomingPictures.h"
+#include "platform/host/Application.h"
 #include "support/VirtualDisplay.h"
 
 #include <SDL.h>

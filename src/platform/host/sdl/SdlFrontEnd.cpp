@@ -1,8 +1,8 @@
 #include "platform/host/sdl/SdlFrontEnd.h"
 
 #include "platform/core/Console.h"
-#include "platform/host/Application.h"
 #include "platform/display/UpcomingPictures.h"
+#include "platform/host/Application.h"
 #include "platform/time/Random.h"
 
 #include <SDL.h>
