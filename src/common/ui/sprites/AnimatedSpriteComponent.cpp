@@ -26,6 +26,11 @@ Sequence AnimatedSpriteComponent::createSequenceArray(std::string_view sequenceN
     return isCleared() ? Sequence() : _spriteRipper->getAnimArBySequenceName(std::string(sequenceName));
 }
 
+void AnimatedSpriteComponent::expectFrame(int index) const {
+    if (isCleared() || index < 0 || index >= static_cast<int>(_defaultAnimAr.size())) return;
+    UpcomingPictures::getInstance().add(_spriteRipper->getFrameBitmapDataByIndex(_defaultAnimAr[index].frameIndex()));
+}
+
 void AnimatedSpriteComponent::replaceBitmapData(const BitmapDataPtr& bitmapData) {
     if (!isCleared()) _bitmapSkin->setBitmapData(bitmapData);
 }

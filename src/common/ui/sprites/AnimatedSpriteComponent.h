@@ -51,6 +51,9 @@ protected:
     void setCurAnimAr(const Sequence& sequence) { _curAnimAr = sequence; }
     void setStateFunc(StateFunc stateFunc) { _stateFunc = std::move(stateFunc); }
     Sequence createSequenceArray(std::string_view sequenceName) const;
+    /// Asks for that frame of the default sequence to be painted ahead, for when the next frame is not simply the one
+    /// that follows.
+    void expectFrame(int index) const;
 
     /// One step of the index. Without looping it holds the frame at the end.
     void updateCurAnimFrame(bool isLooping = true, bool isPlayingInReverse = false);

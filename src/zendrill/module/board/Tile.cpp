@@ -49,6 +49,8 @@ void Tile::createTile(char letter, const SpriteRipperPtr& ripper, std::string_vi
 void Tile::setupTile(const SpriteRipperPtr& ripper, std::string_view sequenceName) {
     enableTween(MOVE_TIME);
     setupAnimatedSpriteComponent(ripper, sequenceName);
+    // A change of state jumps to the first frame of its range; the frames after it come in turn.
+    for (const FrameRange& range : STATES_AR) expectFrame(range.first);
     addEventListener(PointerEvent::MOUSE_DOWN, this, &Tile::onTileClick);
     addEventListener(PointerEvent::MOUSE_OVER, this, &Tile::onMouseOver);
     addEventListener(PointerEvent::MOUSE_OUT, this, &Tile::onMouseOut);

@@ -1,7 +1,6 @@
 #include "zendrill/module/effects/StretchySlime.h"
 
 #include "platform/core/Numbers.h"
-#include "platform/display/UpcomingPictures.h"
 #include "zendrill/module/effects/SlimeColors.h"
 
 namespace zd {
@@ -19,8 +18,7 @@ void StretchySlime::setupStretchySlime(const SpriteRipperPtr& ripper, std::strin
         ripper->ripMovieClip(color.strandArt, color.strechySplat, {.duplicateRipsAllowed = false});
     setupAnimatedSpriteComponent(ripper, sequenceName);
     // The pointer chooses the frame, so any of them may be the next.
-    for (const FrameObject& frame : _defaultAnimAr)
-        UpcomingPictures::getInstance().add(ripper->getFrameBitmapDataByIndex(frame.frameIndex()));
+    for (int frame = 0; frame < static_cast<int>(_defaultAnimAr.size()); ++frame) expectFrame(frame);
 }
 
 void StretchySlime::resetToDefaultState() {

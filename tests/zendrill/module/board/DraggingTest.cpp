@@ -3,6 +3,7 @@
 #include "zendrill/module/board/BoardTest.h"
 
 #include <random>
+#include <set>
 
 namespace zd {
 namespace {
@@ -146,13 +147,15 @@ TEST_F(DraggingTest, AJudgementPlaysOnceAndGivesWayToTheTrayLook) {
     EXPECT_EQ(tile->shownArt(), "TileA4");
 }
 
-TEST_F(DraggingTest, TheNextFrameOfATileIsAnnouncedAheadOfItsUse) {
+TEST_F(DraggingTest, TheFramesThatATileCanShowNextAreAnnouncedAheadOfTheirUse) {
     start();
-    const BitmapDataPtr next = ripper->getFrameBitmapDataByIndex(ripper->retrieveFrameIndex("TileC2"));
-    BitmapDataPtr announced;
-    do announced = UpcomingPictures::getInstance().takeNext();
-    while (announced && announced != next);
-    EXPECT_EQ(announced, next);
+    std::set<BitmapDataPtr> announced;
+    while (const BitmapDataPtr picture = UpcomingPictures::getInstance().takeNext()) announced.insert(picture);
+    // The one after the resting frame, and those with which a picked up, marked or judged tile starts.
+    for (const int frame : {2, 3, 4, 7, 10, 13, 14}) {
+        const auto name = "TileC" + std::to_string(frame);
+        EXPECT_TRUE(announced.contains(ripper->getFrameBitmapDataByIndex(ripper->retrieveFrameIndex(name)))) << name;
+    }
 }
 
 class MonkeyTest : public BoardTest, public WithParamInterface<bool> {
