@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/display/UpcomingPictures.h"
 #include "support/PlatformTest.h"
 
 namespace zd {
@@ -134,6 +135,17 @@ TEST_F(Display, APictureIsPaintedWhenFirstShownAndCountedWhileAlive) {
     EXPECT_EQ(BitmapData::liveBytes(), before + 400);
     stage().removeChildren();
     EXPECT_EQ(BitmapData::liveBytes(), before);
+}
+
+TEST_F(Display, APictureGivenToABitmapIsAnnouncedForPaintingAhead) {
+    const auto picture = [] { return std::make_shared<BitmapData>(1, 1, [] { return Image(1, 1, RED); }); };
+    const BitmapDataPtr first = picture(), second = picture();
+    const auto bitmap = make<Bitmap>(first);
+    bitmap->setBitmapData(second);
+    UpcomingPictures& upcoming = UpcomingPictures::getInstance();
+    EXPECT_EQ(upcoming.takeNext(), first);
+    EXPECT_EQ(upcoming.takeNext(), second);
+    EXPECT_EQ(upcoming.takeNext(), nullptr);
 }
 
 } // namespace
