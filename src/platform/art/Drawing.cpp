@@ -56,9 +56,13 @@ struct FigurePainter {
 };
 
 void paintBand(const std::vector<Mark>& marks, Image& image, const Matrix& matrix, const Rect& band) {
+    // Smoothing reaches a pixel beyond a mark's bounds.
+    const Rect reach{band.x - 1, band.y - 1, band.width + 2, band.height + 2};
     Rasteriser rasteriser(image);
     for (const Mark& mark : marks) {
         if (rasteriser.isSpent()) break;
+        // Outlines are worked out for each band, so those of marks that lie wholly in other bands are not.
+        if (matrix.map(mark.bounds).intersected(reach).isEmpty()) continue;
         rasteriser.setClip(mark.cut ? matrix.map(*mark.cut).intersected(band) : band);
         std::visit(FigurePainter{rasteriser, matrix * mark.matrix, mark.alpha}, mark.figure);
     }

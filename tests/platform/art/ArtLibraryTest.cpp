@@ -199,6 +199,21 @@ TEST_F(ArtLibraryTest, FramesArePaintedOnlyWhenShownAndEqualOnesShareTheirPixels
     EXPECT_THROW(clip->bounds(4), std::out_of_range);
 }
 
+TEST_F(ArtLibraryTest, APicturePaintedInBandsIsTheSameAsOnePaintedWhole) {
+    // Where there are cores to spare, the tall picture is shared out in bands that meet at y = 900, while the short one
+    // around that line is painted in one piece. Small squares lie close above and below the line and across it, and a
+    // large one turns on it. No edge lies on a line on which coverage is sampled, where rounding could tip it either
+    // way.
+    const ClipPtr clip = clipOf(R"({"layers": [
+        {"shape": "s", "x": 10, "y": 898.05, "scale": 0.3}, {"shape": "s", "x": 20, "y": 899.25, "scale": 0.3},
+        {"shape": "s", "x": 30, "y": 900.05, "scale": 0.3}, {"shape": "s", "x": 40, "y": 900.85, "scale": 0.3},
+        {"shape": "s", "x": 60, "y": 902.05, "scale": 0.3}, {"shape": "s", "x": 80, "y": 900, "scale": 2, "rotation": 30}]})");
+    const Image banded = clip->paint(1, 1, {0, 0, 100, 1800}, CLEAR);
+    const Image whole = clip->paint(1, 1, {0, 850, 100, 100}, CLEAR);
+    for (int y = 880; y < 920; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(banded.at(x, y), whole.at(x, y - 850)) << x << ", " << y;
+}
+
 TEST_F(ArtLibraryTest, AMovieClipShowsItsFrameSharplyAtItsScale) {
     const auto movie = stage().addChild(make<MovieClip>(
         clipOf(R"({"frames": 2, "layers": [{"shape": "s", "with": {"tint": {"1": "#F00", "2": "#00F"}}}]})")));
