@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <malloc.h>
 
 namespace zd {
 namespace {
@@ -32,6 +33,17 @@ const WindowOptions& onRealDisplay(const WindowOptions& options) {
     return options;
 }
 
+/// Pictures of a screen's size come and go with every screen. By default each takes fresh pages from the system and
+/// gives them back when it is freed, and faulting those pages in again costs a screen change some milliseconds. Kept,
+/// they serve the next picture; the peak is the same either way.
+void keepFreedPictureMemory() {
+#ifdef __GLIBC__
+    constexpr int LARGEST_PICTURE = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGEST_PICTURE);
+    mallopt(M_TRIM_THRESHOLD, 4 * LARGEST_PICTURE);
+#endif
+}
+
 std::unique_ptr<SdlAudio> openAudioOnThisThread(Mixer& mixer) {
     auto audio = SdlAudio::open(mixer);
     // SDL tidies up only after threads that it started itself.
@@ -42,7 +54,9 @@ std::unique_ptr<SdlAudio> openAudioOnThisThread(Mixer& mixer) {
 } // namespace
 
 DesktopHost::DesktopHost(const WindowOptions& options)
-    : NativeHost(KeyringStore::DEFAULT_PATIENCE), _frontEnd(onRealDisplay(options)) {}
+    : NativeHost(KeyringStore::DEFAULT_PATIENCE), _frontEnd(onRealDisplay(options)) {
+    keepFreedPictureMemory();
+}
 
 void DesktopHost::run() {
     step();
