@@ -10,6 +10,7 @@ Bitmap::Bitmap(BitmapDataPtr bitmapData) : _bitmapData(std::move(bitmapData)) {
 }
 
 void Bitmap::setBitmapData(const BitmapDataPtr& bitmapData) {
+    if (bitmapData == _bitmapData) return;
     change(_bitmapData, bitmapData);
     UpcomingPictures::getInstance().add(bitmapData);
 }

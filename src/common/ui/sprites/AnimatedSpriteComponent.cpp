@@ -43,11 +43,9 @@ void AnimatedSpriteComponent::overrideCurAnimFrame(int index) {
 void AnimatedSpriteComponent::updateSkin(int physXOffset, int physYOffset) {
     if (isCleared() || hasReachedFirstFrame() || hasReachedLastFrame()) return;
     showFrame(_curAnimAr[_curAnimFrame], {double(physXOffset), double(physYOffset)});
-    // The present frame counts too, as the sprite may be waiting out of sight.
-    for (const int ahead : {0, 1}) {
-        const FrameObject& frame = _curAnimAr[(_curAnimFrame + ahead) % _curAnimAr.size()];
-        UpcomingPictures::getInstance().add(_spriteRipper->getFrameBitmapDataByIndex(frame.frameIndex()));
-    }
+    // The skin announces the present frame itself.
+    const FrameObject& next = _curAnimAr[(_curAnimFrame + 1) % _curAnimAr.size()];
+    UpcomingPictures::getInstance().add(_spriteRipper->getFrameBitmapDataByIndex(next.frameIndex()));
 }
 
 void AnimatedSpriteComponent::freezeAnim() {
