@@ -8,8 +8,8 @@ int main(int argc, char** argv) {
     addOptions(commandLine, options);
     return commandLine.run(argc, argv, [&] {
         configureApp(options);
-        zd::DesktopHost host({"Zendrill", options.width, options.height, options.fullscreen});
-        startApp(options);
+        zd::DesktopHost host({"Zendrill", options.width, options.height, options.fullscreen},
+                             [&] { startApp(options); });
         host.run();
     });
 }

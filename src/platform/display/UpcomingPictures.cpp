@@ -23,4 +23,10 @@ BitmapDataPtr UpcomingPictures::takeNext() {
     return nullptr;
 }
 
+void UpcomingPictures::paintWaiting() const {
+    for (const auto& waiting : _waiting)
+        if (const BitmapDataPtr picture = waiting.lock(); picture && !picture->isPainted() && !picture->flatColour())
+            picture->image();
+}
+
 } // namespace zd

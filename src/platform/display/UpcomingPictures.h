@@ -15,6 +15,9 @@ public:
 
     /// For the host: the picture that has waited longest of those that are still alive and not ready, or null.
     BitmapDataPtr takeNext();
+    /// Paints the waiting pictures, and leaves them waiting to be handed to the renderer. For a host with time to spare
+    /// on another thread before its first frame, while nothing else touches them.
+    void paintWaiting() const;
 
 private:
     friend Singleton;

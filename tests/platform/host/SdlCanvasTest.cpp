@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/display/UpcomingPictures.h"
 #include "platform/host/sdl/SdlWindow.h"
 #include "platform/text/TextLine.h"
 #include "support/PlatformTest.h"
@@ -89,6 +90,18 @@ TEST_P(SdlCanvasTest, AWiderWindowLetterboxesAndWhatIsOffTheStageIsNotPainted) {
     EXPECT_EQ(image.at(149, 50), RED);
     EXPECT_EQ(image.at(150, 50), BLACK);
     EXPECT_FALSE(unseen->isPainted());
+}
+
+TEST_P(SdlCanvasTest, WhatStartsBeforeTheWindowOpensHasItsSizeAndItsPicturesPaintedMeanwhile) {
+    const auto picture = std::make_shared<BitmapData>(10, 10, [] { return Image(10, 10, RED); });
+    std::optional<PixelRect> sized;
+    const SdlWindow window({.width = 120, .height = 90, .offscreen = true}, [&](int width, int height) {
+        sized = PixelRect{0, 0, width, height};
+        UpcomingPictures::getInstance().add(picture);
+    });
+    EXPECT_EQ(sized, (PixelRect{0, 0, 120, 90}));
+    EXPECT_TRUE(picture->isPainted());
+    EXPECT_FALSE(picture->texture());
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlCanvasTest, testing::Values("opengl", "software"));

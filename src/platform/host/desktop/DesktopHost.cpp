@@ -44,6 +44,12 @@ void keepFreedPictureMemory() {
 #endif
 }
 
+/// Pictures are painted as soon as the app starts, before the window has opened.
+const WindowOptions& beforeOpening(const WindowOptions& options) {
+    keepFreedPictureMemory();
+    return onRealDisplay(options);
+}
+
 std::unique_ptr<SdlAudio> openAudioOnThisThread(Mixer& mixer) {
     auto audio = SdlAudio::open(mixer);
     // SDL tidies up only after threads that it started itself.
@@ -53,10 +59,8 @@ std::unique_ptr<SdlAudio> openAudioOnThisThread(Mixer& mixer) {
 
 } // namespace
 
-DesktopHost::DesktopHost(const WindowOptions& options)
-    : NativeHost(KeyringStore::DEFAULT_PATIENCE), _frontEnd(onRealDisplay(options)) {
-    keepFreedPictureMemory();
-}
+DesktopHost::DesktopHost(const WindowOptions& options, const std::function<void()>& startApp)
+    : NativeHost(KeyringStore::DEFAULT_PATIENCE), _frontEnd(beforeOpening(options), startApp) {}
 
 void DesktopHost::run() {
     step();

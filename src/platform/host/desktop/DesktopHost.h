@@ -9,8 +9,9 @@ namespace zd {
 /// Runs the app in a window on a computer.
 class DesktopHost : public NativeHost {
 public:
-    /// Opens the window. Throws, with one line for the user, if it cannot.
-    explicit DesktopHost(const WindowOptions& options);
+    /// Opens the window and starts the app in it, as early as the window allows. Throws, with one line for the user,
+    /// if it cannot.
+    explicit DesktopHost(const WindowOptions& options, const std::function<void()>& startApp = {});
 
     /// Returns once the app has exited. Between frames it sleeps until input comes or a timer falls due.
     void run();

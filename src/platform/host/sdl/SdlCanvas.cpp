@@ -100,12 +100,15 @@ void SdlCanvas::drawBitmap(const BitmapData& bitmap, const PixelRect& part, cons
     const bool crisp = onlyMoves(transform, picture);
     const Rect source = crisp && _view.a == 1 ? part.toRect() : keptApart(part, bitmap);
     drawQuad(picture, crisp ? Matrix::translation(snapped(transform.tx), snapped(transform.ty)) : transform,
-             texture.prepare(opacity), texture.handle(),
+             texture.prepare({opacity, opacity, opacity, opacity}), texture.handle(),
              Matrix::scaling(1.0 / bitmap.width(), 1.0 / bitmap.height()).map(source));
 }
 
 void SdlCanvas::fillRect(const Rect& rect, Pixel colour, const Matrix& transform) {
-    if (colour.a > 0 && !rect.isEmpty()) drawQuad(rect, transform, colour.straight(), nullptr, {});
+    if (colour.a == 0 || rect.isEmpty()) return;
+    // Drawn as a picture is, a fill costs a software renderer no second kind of drawing to make ready.
+    const SdlTexture& white = SdlTexture::of(_white, _renderer);
+    if (white.handle()) drawQuad(rect, transform, white.prepare(colour), white.handle(), {0, 0, 1, 1});
 }
 
 void SdlCanvas::setClip(const std::optional<Rect>& clip) {

@@ -37,6 +37,7 @@ private:
     void drawQuad(const Rect& rect, const Matrix& transform, Pixel colour, SDL_Texture* texture, const Rect& source);
 
     std::shared_ptr<SDL_Renderer> _renderer;
+    BitmapData _white{1, 1, Pixel{255, 255, 255, 255}};
     Matrix _view;
 };
 

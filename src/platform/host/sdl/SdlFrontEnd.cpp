@@ -29,20 +29,26 @@ void openAddress(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Console::getInstance().write("An address could not be opened");
 }
 
-} // namespace
-
-SdlFrontEnd::SdlFrontEnd(const WindowOptions& options) : _window(options) {
-    const PixelRect output = _window.canvas().output();
-    Stage::getInstance().setSize(output.width, output.height);
+/// What an app may ask for as soon as it starts.
+void prepareForApp(int width, int height) {
+    Stage::getInstance().setSize(width, height);
     Application& application = Application::getInstance();
-    application.device.screenWidth = output.width;
-    application.device.screenHeight = output.height;
+    application.device.screenWidth = width;
+    application.device.screenHeight = height;
     application.setAddressOpener(openAddress);
 
     std::random_device entropy;
     Random::getInstance().seed(uint64_t{entropy()} << 32 | entropy());
     followCalendar();
 }
+
+} // namespace
+
+SdlFrontEnd::SdlFrontEnd(const WindowOptions& options, const std::function<void()>& startApp)
+    : _window(options, [&](int width, int height) {
+          prepareForApp(width, height);
+          if (startApp) startApp();
+      }) {}
 
 void SdlFrontEnd::catchUp() {
     Clock::getInstance().advanceTo(now());

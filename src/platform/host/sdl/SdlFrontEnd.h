@@ -8,8 +8,9 @@ namespace zd {
 /// Runs the app in an SDL window on the real clock. It never waits: its host decides when to call it again.
 class SdlFrontEnd {
 public:
-    /// Opens the window, gives the stage its size in real pixels, and seeds the random source.
-    explicit SdlFrontEnd(const WindowOptions& options);
+    /// Opens the window, gives the stage its size in real pixels, seeds the random source, and then starts the app,
+    /// if it is given, as early as the window allows.
+    explicit SdlFrontEnd(const WindowOptions& options, const std::function<void()>& startApp = {});
 
     SdlWindow& window() { return _window; }
 

@@ -66,11 +66,11 @@ SdlTexture::~SdlTexture() {
     if (_handle && !_renderer.expired()) SDL_DestroyTexture(_handle);
 }
 
-Pixel SdlTexture::prepare(uint8_t opacity) const {
+Pixel SdlTexture::prepare(Pixel tint) const {
     const SDL_BlendMode blending = _premultiplied ? premultipliedBlending() : SDL_BLENDMODE_BLEND;
     // Not blending a background saves much of a frame's cost where there is no graphics card.
-    SDL_SetTextureBlendMode(_handle, _opaque && opacity == 255 ? SDL_BLENDMODE_NONE : blending);
-    return _premultiplied ? Pixel{opacity, opacity, opacity, opacity} : Pixel{255, 255, 255, opacity};
+    SDL_SetTextureBlendMode(_handle, _opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : blending);
+    return _premultiplied ? tint : tint.straight();
 }
 
 } // namespace zd

@@ -18,8 +18,9 @@ public:
 
     /// Null when the renderer refused the picture.
     SDL_Texture* handle() const { return _handle; }
-    /// Readies the texture for drawing at an opacity of 0 to 255, and gives the colour that its vertices must have.
-    Pixel prepare(uint8_t opacity) const;
+    /// Readies the texture for drawing tinted, its pixels multiplied by the tint, and gives the colour that its
+    /// vertices must have. A picture as it is takes white at its opacity.
+    Pixel prepare(Pixel tint) const;
 
 private:
     std::weak_ptr<SDL_Renderer> _renderer;

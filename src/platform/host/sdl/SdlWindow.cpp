@@ -1,6 +1,10 @@
 #include "platform/host/sdl/SdlWindow.h"
 
+#include "platform/display/UpcomingPictures.h"
+
 #include <SDL.h>
+
+#include <cstring>
 
 namespace zd {
 namespace {
@@ -17,14 +21,31 @@ SdlSubsystem startVideo(const WindowOptions& options) {
     return {SDL_INIT_VIDEO, "Cannot open the display"};
 }
 
-SDL_Window* openWindow(const WindowOptions& options) {
+SDL_Rect windowArea(const WindowOptions& options) {
     SDL_Rect area{0, 0, options.width, options.height};
+    // The stage is measured at once, before the window manager has had its say.
+    if (options.fullscreen) SDL_GetDisplayBounds(0, &area);
+    return area;
+}
+
+/// Elsewhere a dense screen gives a window more pixels than its size.
+bool pixelsAreKnownBeforeOpening() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+std::future<void> startBeforeOpening(const WindowOptions& options, const SdlWindow::Start& start) {
+    if (!start || !pixelsAreKnownBeforeOpening()) return {};
+    const SDL_Rect area = windowArea(options);
+    start(area.w, area.h);
+    // Until the window is open, nothing else touches the pictures.
+    return std::async(std::launch::async, [] { UpcomingPictures::getInstance().paintWaiting(); });
+}
+
+SDL_Window* openWindow(const WindowOptions& options) {
+    const SDL_Rect area = windowArea(options);
     uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) {
-        // The stage is measured at once, before the window manager has had its say.
-        SDL_GetDisplayBounds(0, &area);
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Asking for OpenGL now spares the renderer making the window a second time.
     for (const uint32_t drawing : {uint32_t{SDL_WINDOW_OPENGL}, 0u})
         if (SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -35,10 +56,18 @@ SDL_Window* openWindow(const WindowOptions& options) {
 
 } // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options)
+SdlWindow::SdlWindow(const WindowOptions& options, const Start& start)
     : _video(startVideo(options)),
+      _paintedAhead(startBeforeOpening(options, start)),
       _window(openWindow(options), SDL_DestroyWindow),
-      _canvas(handle(), !options.offscreen) {}
+      _canvas(handle(), !options.offscreen) {
+    if (_paintedAhead.valid()) {
+        _paintedAhead.get();
+    } else if (start) {
+        const PixelRect output = _canvas.output();
+        start(output.width, output.height);
+    }
+}
 
 Point SdlWindow::toStage(Point point) const {
     int width = 0;

@@ -3,6 +3,9 @@
 #include "platform/host/sdl/SdlCanvas.h"
 #include "platform/host/sdl/SdlSubsystem.h"
 
+#include <functional>
+#include <future>
+
 namespace zd {
 
 struct WindowOptions {
@@ -18,7 +21,13 @@ struct WindowOptions {
 /// An SDL window with its canvas. Throws if it cannot be opened.
 class SdlWindow {
 public:
-    explicit SdlWindow(const WindowOptions& options);
+    /// Given the window's size in pixels, as soon as that is known.
+    using Start = std::function<void(int width, int height)>;
+
+    /// Where a window has just the pixels that it asks for, as on X11, `start` is called before it opens, and the
+    /// pictures that are waiting when it returns are painted on another thread meanwhile, as opening takes the
+    /// renderer long. Elsewhere `start` is called once the window is open.
+    explicit SdlWindow(const WindowOptions& options, const Start& start = {});
 
     SDL_Window* handle() const { return _window.get(); }
     SdlCanvas& canvas() { return _canvas; }
@@ -28,6 +37,7 @@ public:
 
 private:
     SdlSubsystem _video;
+    std::future<void> _paintedAhead;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     SdlCanvas _canvas;
 };
