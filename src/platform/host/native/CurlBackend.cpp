@@ -3,48 +3,128 @@
 #include "platform/core/Console.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <future>
 
 namespace zd {
+namespace {
 
 using RealClock = std::chrono::steady_clock;
+
+/// The parts of libcurl in use. It is opened at run time: linked, it and the thirty libraries that it brings would
+/// take a good part of the launch before the app's first line ran.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_global_cleanup) globalCleanup;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+
+    /// Throws, with the reason, if the library or any of these is missing.
+    static Curl open() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) throw std::runtime_error(std::string("The network library cannot be opened: ") + dlerror());
+        const auto find = [library]<typename Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (!function) throw std::runtime_error(std::string("The network library lacks ") + name);
+        };
+        Curl curl{};
+        find(curl.globalInit, "curl_global_init");
+        find(curl.globalCleanup, "curl_global_cleanup");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        find(curl.multiAddHandle, "curl_multi_add_handle");
+        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        find(curl.multiPerform, "curl_multi_perform");
+        find(curl.multiPoll, "curl_multi_poll");
+        find(curl.multiInfoRead, "curl_multi_info_read");
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.easySetopt, "curl_easy_setopt");
+        find(curl.easyGetinfo, "curl_easy_getinfo");
+        find(curl.easyStrerror, "curl_easy_strerror");
+        find(curl.slistAppend, "curl_slist_append");
+        find(curl.slistFreeAll, "curl_slist_free_all");
+        return curl;
+    }
+};
+
+/// Opened on a thread of its own when first asked for, which is at the first poll with a transfer waiting: opening
+/// it beside the window's libraries would hold both up, as only one library is opened at a time.
+const std::shared_future<Curl>& opening() {
+    static const std::shared_future<Curl> curl = std::async(std::launch::async, Curl::open).share();
+    return curl;
+}
+
+bool isOpened() {
+    return opening().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Throws if it could not be opened.
+const Curl& curl() {
+    return opening().get();
+}
+
+} // namespace
 
 class CurlBackend::CurlExchange : public Exchange {
 public:
     CurlExchange(std::shared_ptr<CurlBackend> backend, const HttpRequest& wire, std::function<void(HttpAnswer)> done)
-        : _backend(std::move(backend)), _done(std::move(done)) {
-        for (const auto& [name, value] : wire.headers)
-            _headers = curl_slist_append(_headers, (name + ": " + value).c_str());
-        _headers = curl_slist_append(_headers, "Expect:");
-
-        curl_easy_setopt(_easy, CURLOPT_URL, wire.url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, wire.method.c_str());
-        curl_easy_setopt(_easy, CURLOPT_NOBODY, long{wire.method == "HEAD"});
-        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-        if (wire.body) {
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(wire.body->size()));
-            curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, wire.body->data());
-        }
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &receive);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
-        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        // When a reused connection dies in silence, libcurl sends the request again. Only a read may arrive twice.
-        curl_easy_setopt(_easy, CURLOPT_FRESH_CONNECT, long{wire.method != "GET"});
-        // Without this, abandoning a transfer would wait for its name look-up.
-        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
-        // A school's proxy cannot reach this machine's own loopback.
-        if (wire.url.starts_with("http://127.0.0.1:") || wire.url.starts_with("http://localhost:"))
-            curl_easy_setopt(_easy, CURLOPT_PROXY, "");
-
-        curl_multi_add_handle(_backend->_multi, _easy);
+        : _backend(std::move(backend)), _done(std::move(done)), _wire(wire) {
         _backend->_open.push_back(this);
+        if (_backend->_multi) start();
     }
 
     ~CurlExchange() override {
         detach();
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        if (!isStarted()) return;
+        curl().easyCleanup(_easy);
+        curl().slistFreeAll(_headers);
+    }
+
+    bool isStarted() const { return _easy; }
+
+    void start() {
+        const Curl& library = curl();
+        _easy = library.easyInit();
+        for (const auto& [name, value] : _wire.headers)
+            _headers = library.slistAppend(_headers, (name + ": " + value).c_str());
+        _headers = library.slistAppend(_headers, "Expect:");
+
+        set(CURLOPT_URL, _wire.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_CUSTOMREQUEST, _wire.method.c_str());
+        set(CURLOPT_NOBODY, long{_wire.method == "HEAD"});
+        set(CURLOPT_HTTPHEADER, _headers);
+        if (_wire.body) {
+            set(CURLOPT_POSTFIELDSIZE, static_cast<long>(_wire.body->size()));
+            set(CURLOPT_COPYPOSTFIELDS, _wire.body->data());
+        }
+        set(CURLOPT_WRITEFUNCTION, &receive);
+        set(CURLOPT_WRITEDATA, &_body);
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_NOSIGNAL, 1L);
+        // When a reused connection dies in silence, libcurl sends the request again. Only a read may arrive twice.
+        set(CURLOPT_FRESH_CONNECT, long{_wire.method != "GET"});
+        // Without this, abandoning a transfer would wait for its name look-up.
+        set(CURLOPT_QUICK_EXIT, 1L);
+        // A school's proxy cannot reach this machine's own loopback.
+        if (_wire.url.starts_with("http://127.0.0.1:") || _wire.url.starts_with("http://localhost:"))
+            set(CURLOPT_PROXY, "");
+
+        library.multiAddHandle(_backend->_multi, _easy);
     }
 
     /// Counted from the first asking. A transfer stands still until it is polled, so slow work before that, such as a
@@ -56,15 +136,24 @@ public:
 
     /// The callback may destroy this exchange.
     void finish(CURLcode result) {
-        detach();
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        HttpAnswer answer = result == CURLE_OK ? HttpAnswer{static_cast<int>(status), std::move(_body)}
-                                               : HttpAnswer{.failure = curl_easy_strerror(result)};
+        curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        deliver(result == CURLE_OK ? HttpAnswer{static_cast<int>(status), std::move(_body)}
+                                   : HttpAnswer{.failure = curl().easyStrerror(result)});
+    }
+
+    /// The callback may destroy this exchange.
+    void deliver(HttpAnswer answer) {
+        detach();
         runTurn([&answer, done = std::move(_done)] { done(std::move(answer)); });
     }
 
 private:
+    template <typename Value>
+    void set(CURLoption option, Value value) {
+        curl().easySetopt(_easy, option, value);
+    }
+
     static size_t receive(const char* bytes, size_t, size_t count, std::string* body) {
         if (body->size() + count > MAX_ANSWER_BYTES) return CURL_WRITEFUNC_ERROR;
         body->append(bytes, count);
@@ -72,12 +161,13 @@ private:
     }
 
     void detach() {
-        if (std::erase(_backend->_open, this) > 0) curl_multi_remove_handle(_backend->_multi, _easy);
+        if (std::erase(_backend->_open, this) > 0 && isStarted()) curl().multiRemoveHandle(_backend->_multi, _easy);
     }
 
     std::shared_ptr<CurlBackend> _backend;
     std::function<void(HttpAnswer)> _done;
-    CURL* _easy = curl_easy_init();
+    HttpRequest _wire;
+    CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     std::string _body;
     std::optional<RealClock::time_point> _started;
@@ -91,34 +181,46 @@ std::shared_ptr<CurlBackend> CurlBackend::install() {
 
 CurlBackend::~CurlBackend() {
     if (!_multi) return;
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    curl().multiCleanup(_multi);
+    curl().globalCleanup();
 }
 
 std::unique_ptr<HttpBackend::Exchange> CurlBackend::send(const HttpRequest& wire,
                                                          std::function<void(HttpAnswer)> done) {
-    if (!_multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = curl_multi_init();
-    }
     return std::make_unique<CurlExchange>(shared_from_this(), wire, std::move(done));
 }
 
 void CurlBackend::poll() {
-    if (idle()) return;
+    if (idle() || (!_multi && !startWhenOpened())) return;
     int count = 0;
-    curl_multi_perform(_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+    curl().multiPerform(_multi, &count);
+    while (const CURLMsg* message = curl().multiInfoRead(_multi, &count)) {
         CurlExchange* exchange = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         exchange->finish(message->data.result);
     }
 }
 
+bool CurlBackend::startWhenOpened() {
+    if (!isOpened()) return false;
+    try {
+        curl().globalInit(CURL_GLOBAL_DEFAULT);
+    } catch (const std::exception& error) {
+        // Those that the answers ask for wait for the next poll.
+        for (size_t waiting = _open.size(); waiting > 0 && !_open.empty(); --waiting)
+            _open.front()->deliver({.failure = error.what()});
+        return false;
+    }
+    _multi = curl().multiInit();
+    for (CurlExchange* exchange : _open) exchange->start();
+    return true;
+}
+
 void CurlBackend::settle(Milliseconds patience) {
     constexpr int WAIT_MILLIS = 10;
+    if (!idle()) opening().wait();
     for (poll(); !idle() && _open.back()->age() < patience; poll())
-        curl_multi_poll(_multi, nullptr, 0, WAIT_MILLIS, nullptr);
+        curl().multiPoll(_multi, nullptr, 0, WAIT_MILLIS, nullptr);
 }
 
 } // namespace zd

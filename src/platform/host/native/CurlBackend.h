@@ -7,7 +7,8 @@
 
 namespace zd {
 
-/// HTTP through libcurl, polled from the event loop so that no transfer ever blocks a frame.
+/// HTTP through libcurl, polled from the event loop so that no transfer ever blocks a frame. Transfers asked for before
+/// the first poll start once the library has been opened, on another thread.
 class CurlBackend : public HttpBackend, public std::enable_shared_from_this<CurlBackend> {
 public:
     /// Makes one and has the HttpClient use it.
@@ -25,6 +26,9 @@ public:
 
 private:
     class CurlExchange;
+
+    /// Whether the library is open. Until it is, transfers wait; if it cannot be, they fail.
+    bool startWhenOpened();
 
     void* _multi = nullptr;
     std::vector<CurlExchange*> _open;
