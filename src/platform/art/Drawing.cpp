@@ -11,8 +11,8 @@ namespace {
 
 constexpr double ROUNDING_ERROR = 1e-6;
 /// A picture is shared out in bands of at least this many pixels, a core to each.
-constexpr int MIN_BAND_PIXELS = 80'000;
-constexpr int MAX_BANDS = 6;
+constexpr int MIN_BAND_PIXELS = 40'000;
+constexpr int MAX_BANDS = 12;
 
 /// Paints the figure of one mark.
 struct FigurePainter {
