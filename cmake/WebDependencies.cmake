@@ -28,6 +28,7 @@ file(GLOB sources ${patterns} "${sdl_image}/IMG*.c")
 
 add_library(sdl STATIC ${sources})
 add_library(PkgConfig::SDL ALIAS sdl)
+add_library(PkgConfig::SDL_IMAGE ALIAS sdl)
 target_include_directories(sdl SYSTEM PUBLIC "${sdl}/include" "${sdl_image}")
 target_compile_definitions(sdl PRIVATE LOAD_PNG LOAD_JPG USE_STBIMAGE SDL_IMAGE_SAVE_PNG=0 SDL_IMAGE_SAVE_JPG=0)
 # Every picture is drawn by this code, so it is built for speed rather than size.

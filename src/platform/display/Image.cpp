@@ -1,5 +1,7 @@
 #include "platform/display/Image.h"
 
+#include "platform/core/Console.h"
+#include "platform/core/LateLibrary.h"
 #include "platform/core/Numbers.h"
 
 #include <SDL_image.h>
@@ -9,6 +11,36 @@
 
 namespace zd {
 namespace {
+
+struct Codecs {
+    decltype(&IMG_LoadPNG_RW) loadPng;
+    decltype(&IMG_LoadJPG_RW) loadJpg;
+    decltype(&IMG_SavePNG) savePng;
+};
+
+/// Null if they cannot be had. On a computer SDL_image is opened at the first picture, which is seldom before the
+/// first frame: linked, it and the dozen decoders that it brings would add to every launch.
+const Codecs* codecs() {
+#ifdef __EMSCRIPTEN__
+    static const Codecs linked{IMG_LoadPNG_RW, IMG_LoadJPG_RW, IMG_SavePNG};
+    return &linked;
+#else
+    static const std::optional<Codecs> opened = []() -> std::optional<Codecs> {
+        try {
+            const LateLibrary library("libSDL2_image-2.0.so.0");
+            Codecs found{};
+            library.find(found.loadPng, "IMG_LoadPNG_RW");
+            library.find(found.loadJpg, "IMG_LoadJPG_RW");
+            library.find(found.savePng, "IMG_SavePNG");
+            return found;
+        } catch (const std::exception& error) {
+            Console::getInstance().write(std::string("No picture can be read or written: ") + error.what());
+            return std::nullopt;
+        }
+    }();
+    return opened ? &*opened : nullptr;
+#endif
+}
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 using Stream = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
@@ -88,17 +120,21 @@ Image::Image(int width, int height, Pixel fill)
 std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
     const auto side = declaredSide(bytes);
     if (!side || *side > static_cast<uint32_t>(maxSide)) return std::nullopt;
+    const Codecs* codec = codecs();
+    if (!codec) return std::nullopt;
     const Stream stream = streamOf(bytes);
-    return imageOf(bytes.front() == '\xFF' ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()));
+    return imageOf(bytes.front() == '\xFF' ? codec->loadJpg(stream.get()) : codec->loadPng(stream.get()));
 }
 
 bool Image::savePng(const std::string& path) const {
+    const Codecs* codec = codecs();
+    if (!codec) return false;
     std::vector<Pixel> pixels = straightPixels();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32,
                                                              _width * static_cast<int>(sizeof(Pixel)),
                                                              SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    return surface && codec->savePng(surface.get(), path.c_str()) == 0;
 }
 
 std::vector<Pixel> Image::straightPixels() const {

@@ -1,9 +1,9 @@
 #include "platform/host/native/CurlBackend.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/LateLibrary.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <future>
 
@@ -12,8 +12,8 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
-/// The parts of libcurl in use. It is opened at run time: linked, it and the thirty libraries that it brings would
-/// take a good part of the launch before the app's first line ran.
+/// The parts of libcurl in use. Linked, it and the thirty libraries that it brings would take a good part of the
+/// launch before the app's first line ran.
 struct Curl {
     decltype(&curl_global_init) globalInit;
     decltype(&curl_global_cleanup) globalCleanup;
@@ -34,29 +34,24 @@ struct Curl {
 
     /// Throws, with the reason, if the library or any of these is missing.
     static Curl open() {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) throw std::runtime_error(std::string("The network library cannot be opened: ") + dlerror());
-        const auto find = [library]<typename Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(library, name));
-            if (!function) throw std::runtime_error(std::string("The network library lacks ") + name);
-        };
+        const LateLibrary library("libcurl.so.4");
         Curl curl{};
-        find(curl.globalInit, "curl_global_init");
-        find(curl.globalCleanup, "curl_global_cleanup");
-        find(curl.multiInit, "curl_multi_init");
-        find(curl.multiCleanup, "curl_multi_cleanup");
-        find(curl.multiAddHandle, "curl_multi_add_handle");
-        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-        find(curl.multiPerform, "curl_multi_perform");
-        find(curl.multiPoll, "curl_multi_poll");
-        find(curl.multiInfoRead, "curl_multi_info_read");
-        find(curl.easyInit, "curl_easy_init");
-        find(curl.easyCleanup, "curl_easy_cleanup");
-        find(curl.easySetopt, "curl_easy_setopt");
-        find(curl.easyGetinfo, "curl_easy_getinfo");
-        find(curl.easyStrerror, "curl_easy_strerror");
-        find(curl.slistAppend, "curl_slist_append");
-        find(curl.slistFreeAll, "curl_slist_free_all");
+        library.find(curl.globalInit, "curl_global_init");
+        library.find(curl.globalCleanup, "curl_global_cleanup");
+        library.find(curl.multiInit, "curl_multi_init");
+        library.find(curl.multiCleanup, "curl_multi_cleanup");
+        library.find(curl.multiAddHandle, "curl_multi_add_handle");
+        library.find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        library.find(curl.multiPerform, "curl_multi_perform");
+        library.find(curl.multiPoll, "curl_multi_poll");
+        library.find(curl.multiInfoRead, "curl_multi_info_read");
+        library.find(curl.easyInit, "curl_easy_init");
+        library.find(curl.easyCleanup, "curl_easy_cleanup");
+        library.find(curl.easySetopt, "curl_easy_setopt");
+        library.find(curl.easyGetinfo, "curl_easy_getinfo");
+        library.find(curl.easyStrerror, "curl_easy_strerror");
+        library.find(curl.slistAppend, "curl_slist_append");
+        library.find(curl.slistFreeAll, "curl_slist_free_all");
         return curl;
     }
 };
