@@ -77,6 +77,8 @@ void DesktopHost::step() {
     _frontEnd.catchUp();
     pollServices();
     if (!Application::getInstance().hasExited()) _frontEnd.runFrameIfDue();
+    // Only after the first frame, which the network library would hold up.
+    openNetwork();
     _webViews.poll(stageToWindow());
 }
 

@@ -56,20 +56,19 @@ struct Curl {
     }
 };
 
-/// Opened on a thread of its own when first asked for, which is at the first poll with a transfer waiting: opening
-/// it beside the window's libraries would hold both up, as only one library is opened at a time.
-const std::shared_future<Curl>& opening() {
-    static const std::shared_future<Curl> curl = std::async(std::launch::async, Curl::open).share();
+/// Invalid until opening has begun. Only the thread of the event loop touches it.
+std::shared_future<Curl>& library() {
+    static std::shared_future<Curl> curl;
     return curl;
 }
 
 bool isOpened() {
-    return opening().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return library().valid() && library().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// Throws if it could not be opened.
 const Curl& curl() {
-    return opening().get();
+    return library().get();
 }
 
 } // namespace
@@ -168,6 +167,10 @@ private:
     std::optional<RealClock::time_point> _started;
 };
 
+void CurlBackend::openLibrary() {
+    if (!library().valid()) library() = std::async(std::launch::async, Curl::open).share();
+}
+
 std::shared_ptr<CurlBackend> CurlBackend::install() {
     const auto backend = std::make_shared<CurlBackend>();
     HttpClient::getInstance().backend = backend;
@@ -213,7 +216,8 @@ bool CurlBackend::startWhenOpened() {
 
 void CurlBackend::settle(Milliseconds patience) {
     constexpr int WAIT_MILLIS = 10;
-    if (!idle()) opening().wait();
+    openLibrary();
+    if (!idle()) library().wait();
     for (poll(); !idle() && _open.back()->age() < patience; poll())
         curl().multiPoll(_multi, nullptr, 0, WAIT_MILLIS, nullptr);
 }

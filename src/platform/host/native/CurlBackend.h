@@ -7,12 +7,16 @@
 
 namespace zd {
 
-/// HTTP through libcurl, polled from the event loop so that no transfer ever blocks a frame. Transfers asked for before
-/// the first poll start once the library has been opened, on another thread.
+/// HTTP through libcurl, polled from the event loop so that no transfer ever blocks a frame. libcurl is opened at run
+/// time, on a thread of its own, and transfers wait until it is open.
 class CurlBackend : public HttpBackend, public std::enable_shared_from_this<CurlBackend> {
 public:
     /// Makes one and has the HttpClient use it.
     static std::shared_ptr<CurlBackend> install();
+    /// Begins opening libcurl, unless that has begun. Settling begins it too. A host that draws begins it after its
+    /// first frame: only one library is opened or looked into at a time, so opening this one beside the renderer's
+    /// first drawing would hold both up.
+    static void openLibrary();
     ~CurlBackend() override;
 
     std::unique_ptr<Exchange> send(const HttpRequest& wire, std::function<void(HttpAnswer)> done) override;

@@ -49,6 +49,10 @@ void NativeHost::pollServices() {
     _network->poll();
 }
 
+void NativeHost::openNetwork() {
+    CurlBackend::openLibrary();
+}
+
 void NativeHost::settleServices(Milliseconds patience) {
     _network->settle(patience);
 }

@@ -18,8 +18,10 @@ protected:
 
     /// Whether an answer from outside is awaited.
     bool isWaiting() const;
-    /// Delivers the answers that have arrived.
+    /// Delivers the answers that have arrived. Transfers wait until the network is opened.
     void pollServices();
+    /// Opens the network, if it is not open, on another thread.
+    void openNetwork();
     /// Waits for the answers to whatever was asked less than `patience` ago in real time.
     void settleServices(Milliseconds patience);
 
