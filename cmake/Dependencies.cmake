@@ -8,6 +8,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 # The app opens it when it first needs it; only tests link it.
 pkg_check_modules(SDL_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)

@@ -2,7 +2,12 @@
 
 #include "platform/core/Embedded.h"
 
+#ifndef __EMSCRIPTEN__
+#include <mpg123.h>
+#endif
+
 #include <algorithm>
+#include <array>
 
 namespace zd {
 namespace {
@@ -24,6 +29,13 @@ std::string_view findChunk(std::string_view chunks, std::string_view name) {
         chunks.remove_prefix(std::min(chunks.size(), CHUNK_HEADER + content.size() + content.size() % 2));
     }
     return {};
+}
+
+/// Keeps, for each of our samples, the one of the source that falls at its time.
+std::vector<int16_t> atOurRate(const std::vector<int16_t>& samples, uint64_t rate) {
+    std::vector<int16_t> ours(samples.size() * Sound::SAMPLE_RATE / rate);
+    for (size_t index = 0; index < ours.size(); ++index) ours[index] = samples[index * rate / Sound::SAMPLE_RATE];
+    return ours;
 }
 
 } // namespace
@@ -48,10 +60,56 @@ SoundPtr Sound::fromWav(std::string_view bytes) {
     const uint64_t rate = littleEndianAt(format, 4, 4);
     if (!isPlain16Bit || frameSize == 0 || rate < MIN_SAMPLE_RATE) return nullptr;
 
-    std::vector<int16_t> samples(uint64_t{data.size() / frameSize} * SAMPLE_RATE / rate);
+    // The first channel alone is kept.
+    std::vector<int16_t> samples(data.size() / frameSize);
     for (size_t index = 0; index < samples.size(); ++index)
-        samples[index] = static_cast<int16_t>(littleEndianAt(data, index * rate / SAMPLE_RATE * frameSize, 2));
-    return std::make_shared<Sound>(std::move(samples));
+        samples[index] = static_cast<int16_t>(littleEndianAt(data, index * frameSize, 2));
+    return std::make_shared<Sound>(atOurRate(samples, rate));
+}
+
+SoundPtr Sound::fromMp3(std::string_view bytes) {
+    // Scanning on for a frame would find one by chance in many a file that is no sound at all.
+    const bool startsAsMp3 = bytes.starts_with("ID3") || (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
+                                                          (static_cast<uint8_t>(bytes[1]) & 0xE0) == 0xE0);
+    if (!startsAsMp3) return nullptr;
+#ifdef __EMSCRIPTEN__
+    return nullptr;
+#else
+    // A longer sound would take too much memory.
+    constexpr size_t MAX_SECONDS = 600;
+    int error = MPG123_OK;
+    const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, &error), mpg123_delete);
+    if (!decoder) return nullptr;
+    // One channel of 16-bit samples, at the file's own rate.
+    mpg123_param(decoder.get(), MPG123_FLAGS, MPG123_FORCE_MONO | MPG123_QUIET, 0);
+    mpg123_format_none(decoder.get());
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t index = 0; index < rateCount; ++index)
+        mpg123_format(decoder.get(), rates[index], MPG123_MONO, MPG123_ENC_SIGNED_16);
+    if (mpg123_open_feed(decoder.get()) != MPG123_OK ||
+        mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != MPG123_OK)
+        return nullptr;
+
+    std::vector<int16_t> samples;
+    long rate = 0;
+    for (std::array<int16_t, 4096> buffer{};;) {
+        size_t bytesDone = 0;
+        const int result = mpg123_read(decoder.get(), buffer.data(), sizeof(buffer), &bytesDone);
+        samples.insert(samples.end(), buffer.begin(), buffer.begin() + bytesDone / sizeof(int16_t));
+        if (result == MPG123_NEW_FORMAT) {
+            int channels = 0, encoding = 0;
+            mpg123_getformat(decoder.get(), &rate, &channels, &encoding);
+        } else if (result != MPG123_OK) {
+            // Needing more bytes means that all have been read.
+            break;
+        }
+        if (rate > 0 && samples.size() > MAX_SECONDS * static_cast<size_t>(rate)) return nullptr;
+    }
+    if (rate < static_cast<long>(MIN_SAMPLE_RATE) || samples.empty()) return nullptr;
+    return std::make_shared<Sound>(atOurRate(samples, static_cast<uint64_t>(rate)));
+#endif
 }
 
 } // namespace zd

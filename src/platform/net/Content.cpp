@@ -12,7 +12,7 @@ std::optional<Content> decodePicture(std::string_view bytes) {
 }
 
 std::optional<Content> decodeSound(std::string_view bytes) {
-    const SoundPtr sound = Sound::fromWav(bytes);
+    const SoundPtr sound = bytes.starts_with("RIFF") ? Sound::fromWav(bytes) : Sound::fromMp3(bytes);
     if (!sound) return std::nullopt;
     return Content{.sound = sound};
 }
