@@ -24,9 +24,15 @@ BitmapDataPtr UpcomingPictures::takeNext() {
 }
 
 void UpcomingPictures::paintWaiting() const {
-    for (const auto& waiting : _waiting)
-        if (const BitmapDataPtr picture = waiting.lock(); picture && !picture->isPainted() && !picture->flatColour())
+    for (const auto& waiting : _waiting) {
+        const BitmapDataPtr picture = waiting.lock();
+        if (!picture || picture->isPainted() || picture->flatColour()) continue;
+        try {
             picture->image();
+        } catch (const std::exception&) {
+            // It is left unpainted, to fail where it is shown, as any other picture would.
+        }
+    }
 }
 
 } // namespace zd

@@ -94,14 +94,17 @@ TEST_P(SdlCanvasTest, AWiderWindowLetterboxesAndWhatIsOffTheStageIsNotPainted) {
 
 TEST_P(SdlCanvasTest, WhatStartsBeforeTheWindowOpensHasItsSizeAndItsPicturesPaintedMeanwhile) {
     const auto picture = std::make_shared<BitmapData>(10, 10, [] { return Image(10, 10, RED); });
+    const auto broken = std::make_shared<BitmapData>(10, 10, []() -> Image { throw std::runtime_error("no art"); });
     std::optional<PixelRect> sized;
     const SdlWindow window({.width = 120, .height = 90, .offscreen = true}, [&](int width, int height) {
         sized = PixelRect{0, 0, width, height};
+        UpcomingPictures::getInstance().add(broken);
         UpcomingPictures::getInstance().add(picture);
     });
     EXPECT_EQ(sized, (PixelRect{0, 0, 120, 90}));
     EXPECT_TRUE(picture->isPainted());
     EXPECT_FALSE(picture->texture());
+    EXPECT_FALSE(broken->isPainted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlCanvasTest, testing::Values("opengl", "software"));
