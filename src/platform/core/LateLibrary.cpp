@@ -3,17 +3,16 @@
 #include <dlfcn.h>
 
 #include <stdexcept>
-#include <string>
 
 namespace zd {
 
 LateLibrary::LateLibrary(const char* file) : _file(file), _handle(dlopen(file, RTLD_NOW | RTLD_LOCAL)) {
-    if (!_handle) throw std::runtime_error(std::string(file) + " cannot be opened: " + dlerror());
+    if (!_handle) throw std::runtime_error(_file + " cannot be opened: " + dlerror());
 }
 
 void* LateLibrary::symbol(const char* name) const {
     void* found = dlsym(_handle, name);
-    if (!found) throw std::runtime_error(std::string(_file) + " lacks " + name);
+    if (!found) throw std::runtime_error(_file + " lacks " + name);
     return found;
 }
 

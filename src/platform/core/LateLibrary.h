@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zd {
 
 /// A shared library opened at run time rather than linked: for one that would add to every launch, when it is
@@ -18,7 +20,7 @@ public:
 private:
     void* symbol(const char* name) const;
 
-    const char* _file;
+    std::string _file;
     void* _handle;
 };
 

@@ -1,19 +1,14 @@
 #include "platform/audio/Sound.h"
+#include "platform/storage/Files.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace zd {
 namespace {
 
 /// 0.3 seconds of a 440 Hz tone, at twice our rate.
 std::string toneMp3() {
-    std::ifstream file(SOUND_SEEDS "/tone.mp3", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return Files::read(SOUND_SEEDS "/tone.mp3", 1 << 16).value_or("");
 }
 
 /// How often the wave climbs from well below zero to well above, which the encoder's near-silent padding never does.
