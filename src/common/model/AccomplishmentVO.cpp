@@ -76,7 +76,7 @@ void AccomplishmentVO::spliceUsedAward() {
 }
 
 void AccomplishmentVO::clearVO() {
-    if (_accomplishments) _accomplishments->clear();
+    _accomplishments = std::make_unique<Json>(Json::array());
     _awardMessages.clear();
 }
 

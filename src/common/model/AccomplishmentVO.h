@@ -44,6 +44,7 @@ public:
     std::optional<std::string> getCurAwardPopupMsg() const;
     void spliceUsedAward();
 
+    /// Leaves both empty, the list of accomplishments included.
     void clearVO();
 
 private:

@@ -122,6 +122,11 @@ TEST_F(SessionRecordsTest, AwardsComeUpOneByOne) {
     EXPECT_THAT(messages,
                 ElementsAre("You have unlocked the \na mystery item\n badge!", "You have earned 20 credits!"));
     EXPECT_EQ(record.getCurAwardPopupMsg(), std::nullopt);
+
+    // Clearing after the last award leaves an empty list, although nothing was ever added to it.
+    record.clearVO();
+    ASSERT_NE(record.getAccomplishmentsAr(), nullptr);
+    EXPECT_EQ(*record.getAccomplishmentsAr(), Json::array());
 }
 
 } // namespace
