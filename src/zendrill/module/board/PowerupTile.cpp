@@ -1,5 +1,7 @@
 #include "zendrill/module/board/PowerupTile.h"
 
+#include "common/tools/StringTool.h"
+
 namespace zd {
 namespace {
 
@@ -26,8 +28,12 @@ void PowerupTile::clearComponentData() {
 
 void PowerupTile::switchLetter(char letter) {
     _tileLetter = letter;
-    _letterOverlay->overrideCurAnimFrame(letter - 'A');
+    _letterOverlay->overrideCurAnimFrame(chooseLetterOverlayFrame(letter));
     _letterOverlay->setVisible(true);
+}
+
+int PowerupTile::chooseLetterOverlayFrame(char letter) {
+    return StringTool::toLowerCase({&letter, 1}).front() - 'a';
 }
 
 void PowerupTile::hideNonExplodingBits() {

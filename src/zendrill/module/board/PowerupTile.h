@@ -15,7 +15,7 @@ public:
     void createPowerupTile(const SpriteRipperPtr& ripper);
     void clearComponentData() override;
 
-    /// Takes an upper-case letter.
+    /// Keeps the letter as given; the overlay shows it in either case.
     void switchLetter(char letter);
     void setSlimeColor(std::string_view color) { _slimeColor = color; }
 
@@ -24,6 +24,8 @@ protected:
         : _bodySequence(bodySequence), _glowSequence(glowSequence) {}
 
 private:
+    /// The overlay has one frame a letter, from a to z.
+    static int chooseLetterOverlayFrame(char letter);
     void hideNonExplodingBits() override;
     void showNonExplodingBits() override;
     void setTrimmingsVisible(bool visible);

@@ -49,6 +49,16 @@ TEST_F(PowerupTest, InAFinalPowerupsFollowTheGoldOrderAndWithoutOneNoneIsPlaced)
     EXPECT_EQ(boardLetters(), LETTERS);
 }
 
+TEST_F(PowerupTest, TheLetterOverlayShowsTheLetterInEitherCase) {
+    board->turnATileGold();
+    auto& gold = static_cast<PowerupTile&>(*visibleTilesIn(*board).back());
+    for (const auto& [letter, overlay] : {std::pair{'Q', "PowerupLetters17"}, {'e', "PowerupLetters5"}}) {
+        gold.switchLetter(letter);
+        EXPECT_EQ(gold.tileLetter(), letter);
+        EXPECT_THAT(artShownIn(gold), Contains(overlay)) << letter;
+    }
+}
+
 TEST_F(PowerupTest, TheIntroShowsEachImageOnceAndHides) {
     board->turnATileGold();
     std::vector<std::string> images;
