@@ -21,6 +21,8 @@ struct OneButtonView : QLView {
         enable();
     }
 
+    void setReturnFunc(std::function<void()> callback) { keyboardReturnFunc = std::move(callback); }
+
     std::shared_ptr<ButtonComponent> button;
     std::shared_ptr<ToggleButtonComponent> toggle;
 };
@@ -133,10 +135,13 @@ TEST_F(Views, AButtonHearsOnlyTheInputsAskedForAndKeepsItsFirstIndex) {
     EXPECT_EQ(button->arrayIndex(), 3);
 }
 
-TEST_F(Views, AViewClearedByItsOwnButtonStaysQuietAndFreesItsPictures) {
+TEST_F(Views, AViewClearedByItsOwnButtonStaysQuietAndFreesItsPicturesAndCallbacks) {
     const size_t bytesBefore = BitmapData::liveBytes();
     show();
     picture();
+    const auto captured = std::make_shared<int>();
+    view->setVocalPlaylistCompleteFunc([captured] {});
+    view->setReturnFunc([captured] {});
     int ticks = 0;
     button->createQLTimer(nullptr, Seconds(1), 0, [&] { ++ticks; });
     button->enableTween();
@@ -158,6 +163,7 @@ TEST_F(Views, AViewClearedByItsOwnButtonStaysQuietAndFreesItsPictures) {
     EXPECT_EQ(view->y(), 0);
     EXPECT_EQ(view->numChildren(), 0u);
     EXPECT_EQ(BitmapData::liveBytes(), bytesBefore);
+    EXPECT_EQ(captured.use_count(), 1);
 }
 
 TEST_F(Views, AClearedViewNeitherBuildsNorSends) {

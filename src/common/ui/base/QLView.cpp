@@ -95,6 +95,9 @@ void QLView::clearViewData() {
     clearKeyboardManager();
     clearAssetBuilder();
     removeEventListeners(this);
+    // What the callbacks hold goes with the view's clearing, not with the view.
+    _onPlaylistComplete = nullptr;
+    keyboardReturnFunc = nullptr;
     if (backgroundAsset) backgroundAsset->setBitmapData(nullptr);
     removeChildren();
 }
