@@ -6,6 +6,7 @@ namespace zd {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr Seconds GLIDE{0.2};
 const Pixel ROW_COLOUR = Pixel::fromRgb(0x0000FF);
@@ -221,6 +222,17 @@ TEST_F(VerticalList, CodeCanSelectAndScroll) {
     list.forceJumpToPosition(1);
     EXPECT_THAT(console, HasSubstr("destY must be <= 0"));
     EXPECT_EQ(scrolled(), 0);
+}
+
+TEST_F(VerticalList, ContentShorterThanTheWindowStaysAtTheTopWhenJumpedToAnEnd) {
+    addRows(1);
+    list.forceJumptoTop();
+    runFor(2 * GLIDE);
+    EXPECT_EQ(scrolled(), 0);
+    list.forceJumptoBottom();
+    runFor(2 * GLIDE);
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_THAT(console, Not(HasSubstr("destY must be <= 0")));
 }
 
 TEST_F(VerticalList, DisablingEndsADragAndClearingAGlide) {

@@ -215,8 +215,8 @@ void VerticalListComponentShell::fling() {
 void VerticalListComponentShell::snapBack() {
     if (_container->y() > 0)
         glideTo(0, TW_ALIGN_DUR, easing::linear, nullptr);
-    else if (_container->y() < bottomBound())
-        glideTo(bottomBound(), TW_ALIGN_DUR, easing::linear, nullptr);
+    else if (_container->y() < lowestY())
+        glideTo(lowestY(), TW_ALIGN_DUR, easing::linear, nullptr);
 }
 
 void VerticalListComponentShell::glideTo(double y, Seconds duration, Easing ease, std::function<void()> onComplete) {

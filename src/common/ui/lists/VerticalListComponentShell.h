@@ -4,6 +4,7 @@
 #include "common/ui/buttons/ButtonComponent.h"
 #include "platform/display/Shape.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace zd {
@@ -54,7 +55,7 @@ public:
     /// A position is the content's y: 0 at the top, and negative when scrolled. A positive one is refused.
     void forceJumpToPosition(double y);
     void forceJumptoTop() { forceJumpToPosition(0); }
-    void forceJumptoBottom() { forceJumpToPosition(bottomBound()); }
+    void forceJumptoBottom() { forceJumpToPosition(lowestY()); }
     void forceTweenToPosition(double y);
 
     /// In the order of adding.
@@ -87,6 +88,8 @@ private:
     /// Measured from the container's origin, so that a gap above the first item does not cut off the last.
     double contentHeight() const { return _container->contentBounds().bottom(); }
     double bottomBound() const { return _scaledMaskHeight - contentHeight() - _scaledBottomYBuffer; }
+    /// Content shorter than the window rests at the top, not with its bottom on the window's.
+    double lowestY() const { return std::min(bottomBound(), 0.0); }
     void updateScrollBar();
 
     void onButtonClick(Event& event);
