@@ -89,6 +89,12 @@ TEST_F(VerticalList, ADragBeginsBeyondTheThresholdAndFlingsByItsLastThreeMoves) 
     release();
     runFor(2 * GLIDE);
     EXPECT_EQ(scrolled(), -112 - 60);
+
+    // A short drag the other way flings by its own moves alone.
+    drag(140, {21, 10});
+    release();
+    runFor(2 * GLIDE);
+    EXPECT_EQ(scrolled(), -112 - 60 + 31 + 93);
 }
 
 TEST_F(VerticalList, ContentThatFitsStaysPutAndContentPulledPastAnEndSnapsBack) {

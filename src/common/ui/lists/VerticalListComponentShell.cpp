@@ -182,6 +182,8 @@ void VerticalListComponentShell::followPointer() {
     } else if ((pointer - _lastPointer).length() > DISTANCE_THRESHOLD * scaleAmount()) {
         _drag = Drag::Dragging;
         _glide.cancel();
+        // Moves left from an earlier drag could fling this one the other way.
+        _velocityCache.clear();
         // The button that was pressed travels with the pointer, and the release would otherwise click it.
         _container->setMouseChildren(false);
     }
