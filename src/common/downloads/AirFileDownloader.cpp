@@ -30,6 +30,7 @@ void AirFileDownloader::download(const FileAsset& file) {
     DownloadObject& record = *_downloadObjectsAr.emplace_back(make<DownloadObject>());
     record.key = file.key();
     record.fileType = file.fileType();
+    record.fileGroup = file.fileGroup();
     record.remoteURL = file.remoteURL();
     record.localURL = file.localURL();
     record.localFile = Files::resolveInside(_appPath, file.folder() + file.fileName());
@@ -46,6 +47,9 @@ void AirFileDownloader::download(const FileAsset& file) {
 
 void AirFileDownloader::start(DownloadObject& download) {
     stopSingleDownloadObject(download);
+    download.downloadCompleted = download.invalidFile = download.checkComplete = download.fileCorrupted =
+        download.saveComplete = false;
+    download.downloadStarted = true;
     if (download.localFile)
         download.urlStream->load({.url = download.remoteURL});
     else
@@ -54,11 +58,13 @@ void AirFileDownloader::start(DownloadObject& download) {
 }
 
 void AirFileDownloader::store(DownloadObject& download) {
+    download.downloadCompleted = true;
     // Another download, of this core or another, may be fetching the same file.
     const std::string suffix = "." + GUIDTool::create() + ".part";
     download.temporaryFile = *download.localFile + suffix;
     if (!Files::write(*download.temporaryFile, download.urlStream->takeData()))
         return fail(download, DownloadEvent::DOWNLOAD_FILE_ERROR);
+    download.saveComplete = true;
     download.examiner->add(download.localURL + suffix, download.key);
     download.examiner->start();
 }
@@ -90,7 +96,7 @@ void AirFileDownloader::sendDownloadEvent(std::string_view type, Body body) {
 void AirFileDownloader::pauseAllCurrentDownloadObjects() {
     _pausedDownloadObjectsAr.clear();
     for (const auto& download : _downloadObjectsAr) {
-        if (download->checkComplete) continue;
+        if (!download->downloadStarted || download->checkComplete) continue;
         _pausedDownloadObjectsAr.push_back(download);
         stopSingleDownloadObject(*download);
     }

@@ -1,4 +1,5 @@
 #include "common/api/ApiTest.h"
+#include "common/downloads/AirFileDownloader.h"
 #include "common/downloads/AssetDownloaderController.h"
 #include "common/downloads/DownloadObject.h"
 #include "common/downloads/DownloadedAssetsVO.h"
@@ -251,6 +252,29 @@ TEST_F(Collector, AFileOfAnUnknownGroupAndTypeIsReportedButStored) {
     EXPECT_THAT(takeErrors(), AllOf(SizeIs(3), Each("Switch not found")));
     EXPECT_THAT(storage.fileNames(), ElementsAre("odd"));
     EXPECT_EQ(screen->successes, 1);
+}
+
+TEST_F(Collector, ADownloadsRecordTellsHowFarItGot) {
+    AirFileDownloader downloader(FlashVarsVO::getInstance().appPath());
+    const auto page = file("page");
+    page->index = 4;
+    server.on("/page", {.body = MOVIE, .fault = Fault::BreakOff});
+    downloader.download(*page);
+    finish();
+    downloader.pauseAllCurrentDownloadObjects();
+    ASSERT_THAT(downloader.pausedDownloadObjectsAr(), SizeIs(1));
+    const DownloadObject& record = *downloader.pausedDownloadObjectsAr().front();
+    EXPECT_EQ(record.fileGroup, FileConsts::BOOK_PAGE);
+    EXPECT_EQ(record.assetManagerIndex, 4);
+    EXPECT_TRUE(record.downloadStarted);
+    EXPECT_FALSE(record.downloadCompleted || record.saveComplete || record.checkComplete);
+
+    server.on("/page", {.body = MOVIE});
+    downloader.retryDownload(*downloader.pausedDownloadObjectsAr().front());
+    finish();
+    EXPECT_TRUE(record.downloadCompleted && record.saveComplete && record.checkComplete);
+    EXPECT_FALSE(record.fileCorrupted || record.invalidFile);
+    EXPECT_EQ(downloader.numFilesDownloading, 0);
 }
 
 TEST_F(Collector, ACancelLeavesNothingBehind) {
