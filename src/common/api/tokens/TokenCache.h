@@ -26,7 +26,7 @@ public:
     void resetVO();
 
 protected:
-    explicit TokenCache(std::chrono::minutes lifetime) : _lifetime(lifetime) {}
+    explicit TokenCache(std::chrono::milliseconds lifetime) : _lifetime(lifetime) {}
 
     std::optional<std::string> freshToken() const;
     void store(const std::string& token);
