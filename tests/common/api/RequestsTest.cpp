@@ -125,6 +125,13 @@ TEST_F(Requests, OnlyAnUnfinishedRequestCanBeChangedAndOnlyToAKnownMethod) {
     request->setMethod("PUT");
     request->setUrl("elsewhere");
     EXPECT_EQ(request->method() + " " + request->url(), "GET " + server.url() + "/a");
+
+    const auto post = make<APIPostRequest>("", server.url() + "/a");
+    post->setRequestBody("{}");
+    post->start();
+    settle();
+    post->setRequestBody("[]");
+    EXPECT_EQ(post->requestBody(), "{}");
 }
 
 TEST_F(Requests, AnAnswerIsReadAsJsonOrXml) {

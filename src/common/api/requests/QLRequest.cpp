@@ -40,6 +40,7 @@ void QLRequest::setContentType(std::string_view contentType) {
 }
 
 void QLRequest::setBody(std::string body) {
+    if (finished()) return;
     _urlRequest.variables = {};
     _urlRequest.body = std::move(body);
 }

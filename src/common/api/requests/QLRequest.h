@@ -60,7 +60,7 @@ public:
 
 protected:
     virtual void load();
-    /// Takes the place of the URL variables.
+    /// Takes the place of the URL variables, unless the request has finished.
     void setBody(std::string body);
     HttpTransfer& transfer() const { return *_loader; }
 
