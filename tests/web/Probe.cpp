@@ -1,6 +1,7 @@
 // Linked only into the module that the browser tests play, so that they can see what the driver sees.
 #include "common/tools/QLLogger.h"
 #include "drive/StageTree.h"
+#include "platform/audio/Sound.h"
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
@@ -21,4 +22,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* probeStage() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE int probeErrorCount() {
     return zd::QLLogger::errorCount();
+}
+
+/// What the mixer would play of an MP3 file: its samples as JSON, or null when the file is refused.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* probeMp3(const char* bytes, int size) {
+    static std::string text;
+    const zd::SoundPtr sound = zd::Sound::fromMp3({bytes, static_cast<size_t>(size)});
+    text = sound ? nlohmann::json(sound->samples()).dump() : "null";
+    return text.c_str();
 }

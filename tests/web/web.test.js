@@ -133,6 +133,29 @@ test('on a dense tablet the bare address opens a practice game, whose tiles foll
     await expectNoErrors(page);
 });
 
+test('the page reads an MP3 sound as a computer does', async (t) => {
+    const server = await startServer(t);
+    const page = await Page.open(t, server.url);
+    await page.art('ZDStartView.StartBtn');
+    const decode = (bytes) => page.browser.evaluate(
+        (bytes) => JSON.parse(zendrill.ccall('probeMp3', 'string', ['array', 'number'], [bytes, bytes.length])), bytes);
+    const tone = [...fs.readFileSync(path.join(__dirname, '../fuzz/corpus/sound/tone.mp3'))];
+
+    // 0.3 s of 440 Hz at twice the mixer's rate, padded by the encoder, so about 6,600 samples and 132 cycles.
+    const samples = await decode(tone);
+    const WELL = 4000;
+    let rises = 0, below = false;
+    for (const sample of samples) {
+        if (below && sample > WELL) ++rises;
+        if (Math.abs(sample) > WELL) below = sample < -WELL;
+    }
+    assert.ok(Math.abs(samples.length - 6615) < 2500, `${samples.length} samples`);
+    assert.ok(Math.abs(rises - 132) <= 10, `${rises} cycles`);
+    assert.ok((await decode(tone.slice(0, tone.length / 2))).length < samples.length);
+    assert.equal(await decode([...Buffer.from('<html>The file is blocked</html>')]), null);
+    await expectNoErrors(page);
+});
+
 test('a browser that cannot run the game says so', async (t) => {
     const server = await startServer(t);
     const page = await Page.open(t, server.url, {setUp: () => delete window.WebAssembly});

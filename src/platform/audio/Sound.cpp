@@ -2,12 +2,17 @@
 
 #include "platform/core/Embedded.h"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#define DR_MP3_IMPLEMENTATION
+#define DR_MP3_NO_STDIO
+#include <dr_mp3.h>
+#else
 #include <mpg123.h>
 #endif
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace zd {
 namespace {
@@ -37,6 +42,75 @@ std::vector<int16_t> atOurRate(const std::vector<int16_t>& samples, uint64_t rat
     for (size_t index = 0; index < ours.size(); ++index) ours[index] = samples[index * rate / Sound::SAMPLE_RATE];
     return ours;
 }
+
+/// One channel of 16-bit samples at the file's own rate. The rate is 0 when the file cannot be read or is too long.
+struct Decoded {
+    std::vector<int16_t> samples;
+    uint64_t rate = 0;
+};
+
+/// A longer sound would take too much memory.
+bool isTooLong(const Decoded& decoded) {
+    constexpr uint64_t MAX_SECONDS = 600;
+    return decoded.rate > 0 && decoded.samples.size() > MAX_SECONDS * decoded.rate;
+}
+
+#ifdef __EMSCRIPTEN__
+Decoded decodeMp3(std::string_view bytes) {
+    drmp3 decoder;
+    if (!drmp3_init_memory(&decoder, bytes.data(), bytes.size(), nullptr)) return {};
+    const std::unique_ptr<drmp3, void (*)(drmp3*)> closing(&decoder, drmp3_uninit);
+    const uint32_t channels = decoder.channels;
+    if (channels == 0) return {};
+
+    // The channels are mixed into one.
+    Decoded decoded{.rate = decoder.sampleRate};
+    std::array<int16_t, 4096> buffer{};
+    while (const drmp3_uint64 frames = drmp3_read_pcm_frames_s16(&decoder, buffer.size() / channels, buffer.data())) {
+        for (size_t frame = 0; frame < frames; ++frame) {
+            int sum = 0;
+            for (uint32_t channel = 0; channel < channels; ++channel) sum += buffer[frame * channels + channel];
+            decoded.samples.push_back(static_cast<int16_t>(sum / static_cast<int>(channels)));
+        }
+        if (isTooLong(decoded)) return {};
+    }
+    return decoded;
+}
+#else
+Decoded decodeMp3(std::string_view bytes) {
+    int error = MPG123_OK;
+    const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, &error), mpg123_delete);
+    if (!decoder) return {};
+    // One channel of 16-bit samples, at the file's own rate.
+    mpg123_param(decoder.get(), MPG123_FLAGS, MPG123_FORCE_MONO | MPG123_QUIET, 0);
+    mpg123_format_none(decoder.get());
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t index = 0; index < rateCount; ++index)
+        mpg123_format(decoder.get(), rates[index], MPG123_MONO, MPG123_ENC_SIGNED_16);
+    if (mpg123_open_feed(decoder.get()) != MPG123_OK ||
+        mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != MPG123_OK)
+        return {};
+
+    Decoded decoded;
+    for (std::array<int16_t, 4096> buffer{};;) {
+        size_t bytesDone = 0;
+        const int result = mpg123_read(decoder.get(), buffer.data(), sizeof(buffer), &bytesDone);
+        decoded.samples.insert(decoded.samples.end(), buffer.begin(), buffer.begin() + bytesDone / sizeof(int16_t));
+        if (result == MPG123_NEW_FORMAT) {
+            long rate = 0;
+            int channels = 0, encoding = 0;
+            mpg123_getformat(decoder.get(), &rate, &channels, &encoding);
+            decoded.rate = static_cast<uint64_t>(std::max(rate, 0L));
+        } else if (result != MPG123_OK) {
+            // Needing more bytes means that all have been read.
+            return decoded;
+        }
+        if (isTooLong(decoded)) return {};
+    }
+}
+#endif
 
 } // namespace
 
@@ -72,44 +146,9 @@ SoundPtr Sound::fromMp3(std::string_view bytes) {
     const bool startsAsMp3 = bytes.starts_with("ID3") || (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
                                                           (static_cast<uint8_t>(bytes[1]) & 0xE0) == 0xE0);
     if (!startsAsMp3) return nullptr;
-#ifdef __EMSCRIPTEN__
-    return nullptr;
-#else
-    // A longer sound would take too much memory.
-    constexpr size_t MAX_SECONDS = 600;
-    int error = MPG123_OK;
-    const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, &error), mpg123_delete);
-    if (!decoder) return nullptr;
-    // One channel of 16-bit samples, at the file's own rate.
-    mpg123_param(decoder.get(), MPG123_FLAGS, MPG123_FORCE_MONO | MPG123_QUIET, 0);
-    mpg123_format_none(decoder.get());
-    const long* rates = nullptr;
-    size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
-    for (size_t index = 0; index < rateCount; ++index)
-        mpg123_format(decoder.get(), rates[index], MPG123_MONO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open_feed(decoder.get()) != MPG123_OK ||
-        mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != MPG123_OK)
-        return nullptr;
-
-    std::vector<int16_t> samples;
-    long rate = 0;
-    for (std::array<int16_t, 4096> buffer{};;) {
-        size_t bytesDone = 0;
-        const int result = mpg123_read(decoder.get(), buffer.data(), sizeof(buffer), &bytesDone);
-        samples.insert(samples.end(), buffer.begin(), buffer.begin() + bytesDone / sizeof(int16_t));
-        if (result == MPG123_NEW_FORMAT) {
-            int channels = 0, encoding = 0;
-            mpg123_getformat(decoder.get(), &rate, &channels, &encoding);
-        } else if (result != MPG123_OK) {
-            // Needing more bytes means that all have been read.
-            break;
-        }
-        if (rate > 0 && samples.size() > MAX_SECONDS * static_cast<size_t>(rate)) return nullptr;
-    }
-    if (rate < static_cast<long>(MIN_SAMPLE_RATE) || samples.empty()) return nullptr;
-    return std::make_shared<Sound>(atOurRate(samples, static_cast<uint64_t>(rate)));
-#endif
+    const Decoded decoded = decodeMp3(bytes);
+    if (decoded.rate < MIN_SAMPLE_RATE || decoded.samples.empty()) return nullptr;
+    return std::make_shared<Sound>(atOurRate(decoded.samples, decoded.rate));
 }
 
 } // namespace zd

@@ -21,7 +21,7 @@ public:
     static SoundPtr named(std::string_view linkageName);
     /// Reads a 16-bit WAV file. Null when the bytes are anything else.
     static SoundPtr fromWav(std::string_view bytes);
-    /// Reads an MP3 file, mixing its channels into one. Null when the bytes are anything else, and in a web page.
+    /// Reads an MP3 file, mixing its channels into one. Null when the bytes are anything else, or last over 10 minutes.
     static SoundPtr fromMp3(std::string_view bytes);
 
     const std::vector<int16_t>& samples() const { return _samples; }

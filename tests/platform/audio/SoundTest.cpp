@@ -27,9 +27,6 @@ TEST(Sound, AnMp3IsReadAtOurRateAndWhatIsNoMp3IsNot) {
     const std::string tone = toneMp3();
     ASSERT_GT(tone.size(), 1000u);
     const SoundPtr sound = Sound::fromMp3(tone);
-#ifdef __EMSCRIPTEN__
-    EXPECT_FALSE(sound);
-#else
     ASSERT_TRUE(sound);
     // The encoder pads the start and the end by a frame or two.
     EXPECT_NEAR(sound->length().count(), 300, 110);
@@ -37,7 +34,6 @@ TEST(Sound, AnMp3IsReadAtOurRateAndWhatIsNoMp3IsNot) {
     const SoundPtr firstHalf = Sound::fromMp3(tone.substr(0, tone.size() / 2));
     ASSERT_TRUE(firstHalf);
     EXPECT_LT(firstHalf->samples().size(), sound->samples().size());
-#endif
     EXPECT_FALSE(Sound::fromMp3(""));
     EXPECT_FALSE(Sound::fromMp3("<html>The file is blocked</html>"));
     EXPECT_FALSE(Sound::fromMp3(std::string(4096, '\xFF')));
