@@ -1,12 +1,14 @@
 #include "common/tools/PipeAwareModuleConsts.h"
 #include "common/ui/base/QLView.h"
 #include "platform/host/Application.h"
+#include "zendrill/model/GameLog.h"
 #include "zendrill/module/ModuleTest.h"
 #include "zendrill/module/board/TileLayer.h"
 #include "zendrill/module/effects/SplatLayer.h"
 #include "zendrill/module/screens/GrandFinalistNameTag.h"
 #include "zendrill/module/screens/LoadingScreen.h"
 #include "zendrill/module/screens/PasswordVerifier.h"
+#include "zendrill/module/screens/Zendrill.h"
 
 namespace zd {
 namespace {
@@ -106,6 +108,54 @@ TEST_F(Screens, TheStartScreenTurnsItsPagesAndGoesBack) {
     clickArt(BACK_BUTTON);
     EXPECT_EQ(exits(), 1);
     EXPECT_THAT(tracked(), ElementsAre("Game Start", "Game Abort"));
+}
+
+TEST_F(Screens, APowerupInARefusedWordIsCollectedButOnlyABannedWordLogsItsMultiplier) {
+    // The first game of the final keeps its letters, IHYEDGNZCTOLARS, and its first two golds cover S and then L.
+    configureFinal();
+    record().grandFinalGameIndex = 0;
+    start({{"localTesting", "true"}, {"gameLength", "120"}});
+    clickArt(START_BUTTON);
+    runFor(Seconds(5));
+    const auto play = [this](std::string_view word) {
+        for (const char letter : word) {
+            // A power-up lies above the letter that it covers.
+            Tile* tile = nullptr;
+            for (Tile* each : findAll<Tile>(*findAll<TileLayer>().front()))
+                if (each->visible() && each->tileLetter() == letter) tile = each;
+            ASSERT_TRUE(tile) << letter;
+            stage().pointerMove(tile->globalBounds().centre());
+            stage().pointerDown(tile->globalBounds().centre());
+            for (const double x : {500, 780}) {
+                stage().pointerMove({x, 620});
+                runFrames(1);
+            }
+            stage().pointerUp({780, 620});
+            runFrames(1);
+        }
+        runFrames(10);
+        clickArt("MarkBtnName");
+        clickArt("ClearBtnName");
+        runFrames(40);
+    };
+    const auto scoreNow = [] { return findAll<Zendrill>().front()->numPoints(); };
+
+    for (const char* word : {"CAT", "DOG", "ZENITH", "TEA", "HEN"}) play(word);
+    const int climbed = scoreNow();
+    // A banned word holding the gold earns nothing, but logs the gold's multiplier.
+    play("ARSE");
+    EXPECT_EQ(scoreNow(), climbed);
+    for (const char* word : {"LOT", "ACT", "COD", "HAT", "RAT"}) play(word);
+    // A repeat holding the gold logs the multiplier handed in, which is 1 during a power-up.
+    play("LOT");
+
+    const GameLog& log = record().gameLog();
+    ASSERT_EQ(log.size(), 14u);
+    EXPECT_EQ(log[5], GameLogEntry(PowerUpLogEntry{PowerUpLogEntry::Kind::GOLD, 's'}));
+    EXPECT_EQ(std::get<WordLogEntry>(log[6]).multiplier, 10);
+    EXPECT_EQ(log[12], GameLogEntry(PowerUpLogEntry{PowerUpLogEntry::Kind::GOLD, 'l'}));
+    EXPECT_EQ(std::get<WordLogEntry>(log[13]).multiplier, 1);
+    EXPECT_EQ(record().goldTilesEarned(), 2);
 }
 
 TEST_F(Screens, TheEndScreenOpensInItsOrder) {
