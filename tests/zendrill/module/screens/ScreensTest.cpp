@@ -5,6 +5,7 @@
 #include "zendrill/module/ModuleTest.h"
 #include "zendrill/module/board/TileLayer.h"
 #include "zendrill/module/effects/SplatLayer.h"
+#include "zendrill/module/screens/GameSounds.h"
 #include "zendrill/module/screens/GrandFinalistNameTag.h"
 #include "zendrill/module/screens/LoadingScreen.h"
 #include "zendrill/module/screens/PasswordVerifier.h"
@@ -156,6 +157,13 @@ TEST_F(Screens, APowerupInARefusedWordIsCollectedButOnlyABannedWordLogsItsMultip
     EXPECT_EQ(log[12], GameLogEntry(PowerUpLogEntry{PowerUpLogEntry::Kind::GOLD, 'l'}));
     EXPECT_EQ(std::get<WordLogEntry>(log[13]).multiplier, 1);
     EXPECT_EQ(record().goldTilesEarned(), 2);
+}
+
+TEST(GameSounds, LongerWordsEarnLongerJingles) {
+    const std::pair<size_t, int> cases[] = {{1, 1}, {4, 1}, {5, 2},  {6, 2},  {7, 3},
+                                            {8, 3}, {9, 4}, {10, 4}, {11, 5}, {15, 5}};
+    for (const auto& [length, jingle] : cases)
+        EXPECT_EQ(GameSounds::correctFor(length), "Zendrill.SFX_Correct0" + std::to_string(jingle)) << length;
 }
 
 TEST_F(Screens, TheEndScreenOpensInItsOrder) {
