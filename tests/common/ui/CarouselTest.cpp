@@ -44,7 +44,11 @@ TEST_F(Carousel, PagesWrapInBothDirectionsAndASlideIgnoresFurtherPresses) {
         runFor(SLIDE / 2);
         EXPECT_EQ(pages(), expected);
     }
-    EXPECT_EQ(picture().at(800, 150), Pixel::fromRgb(0)) << "The side pane is outside the window";
+    const Image shown = picture();
+    int sidePaneDots = 0;
+    for (int x = 600; x < shown.width(); x += 5)
+        for (int y = 0; y < 300; y += 5) sidePaneDots += shown.at(x, y) != Pixel::fromRgb(0);
+    EXPECT_EQ(sidePaneDots, 0) << "The side pane is outside the window";
 }
 
 TEST_F(Carousel, APageRestsFourSecondsAfterEverySlide) {
