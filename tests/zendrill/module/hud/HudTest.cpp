@@ -80,6 +80,18 @@ TEST_F(Hud, AWrongWordOnlyDimsAPowerupWhichEndsAfterTwentySeconds) {
     EXPECT_THAT(climb(2), ElementsAre(1, 1.5));
 }
 
+TEST_F(Hud, TheClockFillsFromItsFirstPictureToItsLast) {
+    // The face has 37 pictures, the first for no time gone and the last for the end of the game.
+    const std::pair<int, const char*> cases[] = {{0, "ClockIconName1"},   {1, "ClockIconName1"},
+                                                 {3, "ClockIconName2"},   {50, "ClockIconName19"},
+                                                 {99, "ClockIconName36"}, {100, "ClockIconName37"}};
+    for (const auto& [percent, picture] : cases) {
+        ui->clockIcon().updateClock(percent);
+        for (int frame = 0; frame < 5; ++frame) ui->animateMe();
+        EXPECT_EQ(shown("ClockIconName"), picture) << percent;
+    }
+}
+
 TEST_F(Hud, TheExitButtonWorksOnlyDuringPlayAndNoButtonAfterIt) {
     const auto clickAll = [] {
         for (const char* button : {"MarkBtnName", "ClearBtnName", "UIBackBtnName"}) click(*findArt(button));
