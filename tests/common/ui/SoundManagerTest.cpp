@@ -14,9 +14,10 @@ struct Sounds : ModelTest {
         sounds.addToSFXLibrary(JINGLE, "jingle");
     }
 
-    /// A second of one level, by which it can be told in the mix.
-    static SoundPtr hum(int16_t level) {
-        return std::make_shared<Sound>(std::vector<int16_t>(Sound::SAMPLE_RATE, level));
+    /// A sound of one level, by which it can be told in the mix.
+    static SoundPtr hum(int16_t level, Seconds length = Seconds(1)) {
+        return std::make_shared<Sound>(
+            std::vector<int16_t>(static_cast<size_t>(length.count() * Sound::SAMPLE_RATE), level));
     }
 
     /// Plays on as a device would, and gives the summed levels of all samples.
@@ -147,6 +148,17 @@ TEST_F(Sounds, ThePlaylistPlaysInTurnAndReportsItsEndEvenWhenItFails) {
     sounds.addToVocalPlaylist(hum(3));
     EXPECT_EQ(sounds.vocalPlaylistLength(), 1u);
     EXPECT_EQ(listenFor(Seconds(1)), 0);
+}
+
+TEST_F(Sounds, ThePlaylistMovesOnAtTheFirstLookThatFindsLessThanATenthOfASecondLeft) {
+    // The first entry is looked at every half second, or after its own length when that is shorter.
+    const std::pair<Seconds, double> cases[] = {{Seconds(0.55), 0.5 + 50}, {Seconds(0.05), 0.05 + 95}};
+    for (const auto& [length, heard] : cases) {
+        sounds.addMultipleToVocalPlaylist({hum(1, length), hum(100)});
+        sounds.startPlayingVocalPlaylist();
+        EXPECT_NEAR(listenFor(Seconds(1)) / Sound::SAMPLE_RATE, heard, 3) << length.count();
+        sounds.stopPlayingVocalPlaylist();
+    }
 }
 
 } // namespace
