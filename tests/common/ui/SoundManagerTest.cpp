@@ -58,6 +58,12 @@ TEST_F(Sounds, OptionsDecideHowOftenAndHowLoudAnEffectPlays) {
     EXPECT_EQ(listenFor(Seconds(1.9)), 0);
     EXPECT_GT(listenFor(Seconds(20)) / onePlay(), 5);
     sounds.stopAndClearSFX("loop");
+
+    // The fade-in starts slowly: a fifth power of the time.
+    const auto fading = make<SoundEffectPlayer>();
+    fading->setupSoundEffectPlayer(hum(100), {.fadeInDur = Seconds(1)});
+    EXPECT_NEAR(listenFor(Seconds(1.2)) / Sound::SAMPLE_RATE, 100.0 / 6, 1);
+
     sounds.playSFX("unknown");
     EXPECT_EQ(listenFor(Seconds(4)), 0);
     EXPECT_THAT(console, HasSubstr("the key isn't in _sfxLibrary - unknown"));
