@@ -59,6 +59,17 @@ TEST_F(Popups, ALoginCanBeSentWithEnterAndLosesItsSpaces) {
     EXPECT_TRUE(mia.shows(Driver::text("mia")));
 }
 
+TEST_F(Popups, APasswordTypedBeforeTheNameIsKept) {
+    Player mia(server);
+    mia.openLoginPopup();
+    mia.clickOn(Driver::text("Password"));
+    mia.type("Tadpole-42");
+    mia.clickOn(Driver::text("Username"));
+    mia.type("mia");
+    mia.clickOn(Player::SUBMIT_LOGIN);
+    mia.waitFor(Player::PLAY);
+}
+
 TEST_F(SharedComputer, ThePasswordFollowsTheNameAndIsForgottenWithRememberMeOff) {
     server.addUser("leo", "Newt-7");
     signInAndOut("mia", "Tadpole-42", true);

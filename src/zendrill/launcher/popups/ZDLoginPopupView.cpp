@@ -62,12 +62,14 @@ void ZDLoginPopupView::fillInLastUser() {
 void ZDLoginPopupView::fillInPassword(const std::string& password) {
     _passwordField->setToEmpty();
     _passwordField->setText(password);
+    _passwordIsRemembered = true;
     _rememberMeToggle->toggleOn();
     _savePassword = true;
 }
 
 void ZDLoginPopupView::refreshPassword() {
     _passwordField->setToEmpty();
+    _passwordIsRemembered = false;
     if (const auto password = LocalLoginStoreVO::getInstance().getUserPassword(_userNameField->text()))
         fillInPassword(*password);
 }
@@ -80,6 +82,7 @@ void ZDLoginPopupView::enable() {
     _userNameField->addEventListener(PointerEvent::MOUSE_DOWN, this, [this] { _userNameSelected = true; });
     _passwordField->addEventListener(PointerEvent::MOUSE_DOWN, this, &ZDLoginPopupView::onPasswordSelected);
     _passwordField->addEventListener(KeyboardEvent::KEY_DOWN, this, &ZDLoginPopupView::onKeyDown);
+    _passwordField->addEventListener(TextEvent::TEXT_INPUT, this, &ZDLoginPopupView::onPasswordTyped);
 }
 
 void ZDLoginPopupView::disable() {
@@ -99,6 +102,7 @@ void ZDLoginPopupView::onPasswordSelected() {
 }
 
 void ZDLoginPopupView::onKeyDown(KeyboardEvent& event) {
+    if (event.keyCode == KeyboardEvent::BACKSPACE || event.keyCode == KeyboardEvent::DELETE) onPasswordTyped();
     if (event.keyCode != KeyboardEvent::ENTER) return;
     Stage::getInstance().setFocus(nullptr);
     login();
@@ -109,7 +113,7 @@ void ZDLoginPopupView::onButtonClick(Event& event) {
 }
 
 void ZDLoginPopupView::login() {
-    if (_userNameSelected) refreshPassword();
+    if (_userNameSelected && _passwordIsRemembered) refreshPassword();
     _isLocked = true;
     disable();
 

@@ -42,6 +42,7 @@ private:
 
     void onPasswordSelected();
     void onKeyDown(KeyboardEvent& event);
+    void onPasswordTyped() { _passwordIsRemembered = false; }
     void login();
 
     bool _showsRulesAndRegister;
@@ -52,6 +53,9 @@ private:
     bool _savePassword = false;
     /// The name may have changed since the password was typed or filled in.
     bool _userNameSelected = false;
+    /// The password was filled in from the remembered logins and not typed into since. Only such a one is replaced
+    /// for a changed name on Login, so that it cannot go out under another name and a typed one is not lost.
+    bool _passwordIsRemembered = false;
     bool _isLocked = false;
 };
 
