@@ -2,8 +2,10 @@
 #include "platform/display/ImageCanvas.h"
 #include "support/ModelTest.h"
 #include "support/StageSearch.h"
+#include "zendrill/module/hud/GameLayout.h"
 #include "zendrill/module/hud/NotificationLayer.h"
 #include "zendrill/module/hud/UILayer.h"
+#include "zendrill/module/hud/WordRow.h"
 
 namespace zd {
 namespace {
@@ -144,6 +146,16 @@ TEST_F(Hud, ThePointsStayOnTheNarrowestScreenAsTheySpring) {
         stage().render(canvas);
         ASSERT_TRUE(beyondTheEdge == Image(SHIFT, 768)) << frame;
     }
+}
+
+TEST_F(Hud, AWordTooLongForTheWordListIsSetSmallerToShowWhole) {
+    const auto shortWord = make<WordRow>("CAT", GameLayout::MADE_WORD_SCROLLPANE_WIDTH);
+    const auto longWord = make<WordRow>("ARGUMENTATIVENESS", GameLayout::MADE_WORD_SCROLLPANE_WIDTH);
+    ui->wordsMadeScroller().addToMe(shortWord, 0, true);
+    ui->wordsMadeScroller().addToMe(longWord, 0, true);
+    // Each row is a strip of the list's width, and its word lies within it.
+    EXPECT_EQ(longWord->width(), shortWord->width());
+    EXPECT_LT(longWord->height(), shortWord->height());
 }
 
 } // namespace
