@@ -30,8 +30,9 @@ void GrandFinalistNameTag::setupNameTag(const SpriteRipperPtr& ripper) {
     const std::string& finalist = record.grandFinalistFirstName;
     setY(screenResY() - TAG_HEIGHT * scaleAmount());
 
-    // The full stop belongs to the initial with which a name ends.
-    const auto name = createShadowedText(finalist.empty() ? "" : finalist + ".", NAME_FONT_SIZE);
+    // The full stop belongs to the initial with which a name ends, unless the name came with it.
+    const bool needsStop = !finalist.empty() && finalist.back() != '.';
+    const auto name = createShadowedText(needsStop ? finalist + "." : finalist, NAME_FONT_SIZE);
     name->setPosition(NAME_POSITION * scaleAmount());
     const auto game =
         createShadowedText("GAME " + std::to_string(record.grandFinalGameIndex.value_or(0) + 1), GAME_FONT_SIZE);

@@ -273,11 +273,15 @@ TEST_F(Screens, TheNameTagFitsItsFinalist) {
     configureFinal();
     const struct {
         std::string name;
+        std::string shown;
         std::optional<int> mascotId;
         char mascotFrame;
         bool stretched;
-    } cases[] = {{"Mia K", 4, '5', false}, {"Wilhelmina Maximiliane W", 99, '1', true}, {"", std::nullopt, '1', false}};
-    for (const auto& [name, mascotId, mascotFrame, stretched] : cases) {
+    } cases[] = {{"Mia K", "Mia K.", 4, '5', false},
+                 {"Mia K.", "Mia K.", 4, '5', false},
+                 {"Wilhelmina Maximiliane W", "Wilhelmina Maximiliane W.", 99, '1', true},
+                 {"", "", std::nullopt, '1', false}};
+    for (const auto& [name, shown, mascotId, mascotFrame, stretched] : cases) {
         record().grandFinalistFirstName = name;
         record().grandFinalistMascotId = mascotId;
         stage().removeChildren();
@@ -286,8 +290,7 @@ TEST_F(Screens, TheNameTagFitsItsFinalist) {
         tag->enableMe();
         for (int frame = 0; frame < 12; ++frame) tag->animateMe();
 
-        EXPECT_EQ(visibleTexts(),
-                  name.empty() ? Texts(2, "GAME 2") : (Texts{name + ".", name + ".", "GAME 2", "GAME 2"}));
+        EXPECT_EQ(visibleTexts(), shown.empty() ? Texts(2, "GAME 2") : (Texts{shown, shown, "GAME 2", "GAME 2"}));
         EXPECT_EQ(tag->position(), (Point{0, 711}));
         EXPECT_EQ(findArt(GrandFinalistNameTag::MASCOT)->shownArt()->back(), mascotFrame);
         EXPECT_EQ(tag->width() > 400, stretched);
