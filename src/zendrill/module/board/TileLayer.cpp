@@ -35,7 +35,9 @@ constexpr std::pair<std::string_view, std::string_view> POWERUP_ART[] = {
 
 std::optional<int> nextPowerupIndex() {
     ZendrillVO& record = ZendrillVO::getInstance();
-    if (record.isGrandFinalBuild()) return record.retrieveNextGoldIndex();
+    // A final's game dealt by the server comes without a gold order; its power-ups then go anywhere, as elsewhere.
+    if (record.isGrandFinalBuild())
+        if (const auto index = record.retrieveNextGoldIndex()) return index;
     return MathTools::randomNumber(0, GameRules::NUM_OF_TILES - 1);
 }
 

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(PowerupTest, InAFinalPowerupsFollowTheGoldOrderAndWithoutOneNoneIsPlaced) {
+TEST_F(PowerupTest, InAFinalPowerupsFollowTheGoldOrderAndWithoutOneGoAnywhere) {
     EXPECT_EQ(board->turnATileGold(), 'A');
     EXPECT_EQ(boardLetters(), WITH_POWERUP_ON_A);
     EXPECT_EQ(board->turnATileDiamond(), 'T');
@@ -45,8 +45,10 @@ TEST_F(PowerupTest, InAFinalPowerupsFollowTheGoldOrderAndWithoutOneNoneIsPlaced)
 
     ZendrillVO::getInstance().grandFinalOrigGoldOrderAr.clear();
     ZendrillVO::getInstance().resetModifiedGoldOrderAr();
-    EXPECT_FALSE(board->turnATileGold());
-    EXPECT_EQ(boardLetters(), LETTERS);
+    const auto letter = board->turnATileGold();
+    ASSERT_TRUE(letter);
+    EXPECT_THAT(LETTERS, Contains(*letter));
+    EXPECT_NE(boardLetters(), LETTERS);
 }
 
 TEST_F(PowerupTest, TheLetterOverlayShowsTheLetterInEitherCase) {
