@@ -163,6 +163,28 @@ test('a browser that cannot run the game says so', async (t) => {
     await page.shot('unsupported');
 });
 
+test('a module that cannot be downloaded is told between the mushrooms, on any shape of screen', async (t) => {
+    const server = await startServer(t);
+    const failWasm = () => {
+        const fetchFirst = window.fetch;
+        window.fetch = (url, ...rest) => String(url).includes('.wasm') ? Promise.reject(new TypeError('offline'))
+                                                                       : fetchFirst(url, ...rest);
+    };
+    for (const [width, height] of [[1024, 768], [600, 1000]]) {
+        const page = await Page.open(t, server.url, {width, height, setUp: failWasm});
+        await page.until(() => message.textContent.includes('could not be downloaded'));
+        const overlaps = await page.browser.evaluate(() => {
+            const text = document.createRange();
+            text.selectNodeContents(message);
+            return [...document.querySelectorAll('#scenery image[href$="mushroom.svg"]')].some((mushroom) => {
+                const [a, b] = [text.getBoundingClientRect(), mushroom.getBoundingClientRect()];
+                return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            });
+        });
+        assert.equal(overlaps, false, `${width}x${height}`);
+    }
+});
+
 test('the download is small, and holds neither the launcher nor its secrets', (t) => {
     const files = fs.readdirSync(SITE).flatMap((name) => fs.statSync(path.join(SITE, name)).isFile()
         ? [name] : fs.readdirSync(path.join(SITE, name)).map((inner) => path.join(name, inner)));
