@@ -40,7 +40,7 @@ void addFinalOptions(CommandLine& commandLine, FinalOptions& options) {
     addChoice(commandLine, "--round", "ROUND", ROUNDS, options.roundName);
     commandLine.addOption("--game", "N", "The game of a final's round, 1 to 3",
                           [&](Value value) { options.gameIndex = readNumber(value, 1, GAMES_IN_A_ROUND) - 1; });
-    commandLine.addOption("--finalist", "NAME", "The finalist's first name",
+    commandLine.addOption("--finalist", "NAME", "The finalist's first name and initial, as in Mia T",
                           [&](Value value) { options.finalist = value; });
     commandLine.addOption("--mascot", "N", "The finalist's mascot, 1 to 12",
                           [&](Value value) { options.mascotId = readNumber(value, 1, MASCOTS) - 1; });
