@@ -5,6 +5,7 @@
 #include "zendrill/module/ModuleTest.h"
 #include "zendrill/module/board/TileLayer.h"
 #include "zendrill/module/effects/SplatLayer.h"
+#include "zendrill/module/hud/UILayer.h"
 #include "zendrill/module/screens/GameSounds.h"
 #include "zendrill/module/screens/GrandFinalistNameTag.h"
 #include "zendrill/module/screens/LoadingScreen.h"
@@ -135,8 +136,8 @@ TEST_F(Screens, APowerupInARefusedWordIsCollectedButOnlyABannedWordLogsItsMultip
             runFrames(1);
         }
         runFrames(10);
-        clickArt("MarkBtnName");
-        clickArt("ClearBtnName");
+        clickArt(UILayer::MARK_BUTTON_NAME);
+        clickArt(UILayer::CLEAR_BUTTON_NAME);
         runFrames(40);
     };
     const auto scoreNow = [] { return findAll<Zendrill>().front()->numPoints(); };
