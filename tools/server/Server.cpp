@@ -31,6 +31,14 @@ public:
         if (!options.siteFolder.empty() && !set_mount_point("/", options.siteFolder, {{"Cache-Control", "no-cache"}}))
             throw std::runtime_error("No such folder: " + options.siteFolder);
         set_payload_max_length(MAX_BODY_BYTES);
+        // The limit holds only for a body of a given length: one in chunks would be read whole, however big.
+        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (!request.has_header("Transfer-Encoding")) return HandlerResponse::Unhandled;
+            const Answer answer = failure(LENGTH_REQUIRED, "The body must come with its length");
+            response.status = answer.status;
+            response.set_content(answer.body, answer.type);
+            return HandlerResponse::Handled;
+        });
         set_socket_options(reuseAddress);
         set_tcp_nodelay(true);
         // A connection that is kept alive holds a thread, and holds up the stop.

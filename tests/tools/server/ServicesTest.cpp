@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 namespace zd {
 
@@ -44,6 +45,22 @@ TEST_F(ServerServices, BadInputGetsAClientError) {
     for (const auto& [path, body, status] : cases)
         EXPECT_EQ(fetch(_server.url(), "POST", path, body).status, status) << path << ' ' << body.substr(0, 60);
     EXPECT_EQ(fetch(_server.url(), "POST", "/api/games", "{}", "text/plain").status, 415);
+}
+
+TEST_F(ServerServices, RefusesABodyInChunks) {
+    // Chunks would be read whole before their size could be checked, so a huge one could take all memory. A small
+    // body shows it as well, without a connection that is cut while it is still sending.
+    httplib::Client client(_server.url());
+    const std::string report = R"({"practice":{"competition_id":1},"count":1})";
+    const auto sendInChunks = [&](size_t, httplib::DataSink& sink) {
+        sink.write(report.data(), report.size());
+        sink.done();
+        return true;
+    };
+    const httplib::Result result = client.Post("/api/games/practice", sendInChunks, "application/json");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 411);
+    EXPECT_EQ(_server.practiceGames(), 0);
 }
 
 TEST_F(ServerServices, ANoticeNeedsTheProjectsKey) {
