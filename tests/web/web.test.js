@@ -185,6 +185,18 @@ test('a module that cannot be downloaded is told between the mushrooms, on any s
     }
 });
 
+test('a module that arrives cut short is told as a failed download, not as an old browser', async (t) => {
+    const server = await startServer(t);
+    const cutWasm = () => {
+        const fetchFirst = window.fetch;
+        const cut = (response) => response.arrayBuffer().then((bytes) => new Response(bytes.slice(0, 100000)));
+        window.fetch = (url, ...rest) => String(url).includes('.wasm') ? fetchFirst(url, ...rest).then(cut)
+                                                                       : fetchFirst(url, ...rest);
+    };
+    const page = await Page.open(t, server.url, {setUp: cutWasm});
+    await page.until(() => message.textContent.includes('could not be downloaded'));
+});
+
 test('the download is small, and holds neither the launcher nor its secrets', (t) => {
     const files = fs.readdirSync(SITE).flatMap((name) => fs.statSync(path.join(SITE, name)).isFile()
         ? [name] : fs.readdirSync(path.join(SITE, name)).map((inner) => path.join(name, inner)));

@@ -68,6 +68,11 @@
             if (!response.ok) throw new Error('HTTP status ' + response.status);
             if (response.body) showProgress(response.clone().body.getReader());
             return response.arrayBuffer();
+        }).then(function (bytes) {
+            // A file that was cut short on its way, or copied to the site only in part, would not compile, and the
+            // player would be told to find another browser.
+            if (bytes.byteLength !== Number(built.size)) throw new Error('Cut short at ' + bytes.byteLength + ' bytes');
+            return bytes;
         });
     }
 
