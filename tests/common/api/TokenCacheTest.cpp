@@ -48,6 +48,29 @@ TEST_F(Tokens, ATokenIsGrantedCheckedAndKeptFor118Minutes) {
     EXPECT_EQ(server.requests().size(), 6u);
 }
 
+TEST_F(Tokens, ATokenAgesByTheCalendarOrTheAppsClockWhicheverHasGoneFurther) {
+    Clock& clock = Clock::getInstance();
+    const auto moveCalendar = [&clock](std::chrono::minutes change) {
+        clock.setEpochMillis(clock.epochMillis() + std::chrono::milliseconds(change).count());
+    };
+    retrieve();
+    settle();
+    // Set back meanwhile, the calendar makes a token of 119 minutes only 29 minutes old.
+    pass(std::chrono::minutes(60));
+    moveCalendar(std::chrono::minutes(-90));
+    pass(std::chrono::minutes(59));
+    retrieve();
+    settle();
+    EXPECT_EQ(server.requests().size(), 4u);
+
+    // The app's clock stands still while the computer sleeps, and the calendar goes on.
+    moveCalendar(std::chrono::minutes(120));
+    retrieve();
+    settle();
+    EXPECT_EQ(server.requests().size(), 6u);
+    EXPECT_EQ(outcomes.size(), 3u);
+}
+
 TEST_F(Tokens, ARefusalOrASenselessAnswerIsAnErrorAndStoresNothing) {
     const std::pair<const char*, LoopbackServer::Answer> cases[] = {
         {"/check", {500, "{}"}},       {"/check", {200, " "}},      {"/check", {200, "<html>"}},

@@ -39,6 +39,7 @@ private:
     std::chrono::milliseconds _lifetime;
     std::optional<std::string> _token;
     int64_t _timeOfLastUpdate = 0;
+    Milliseconds _uptimeOfLastUpdate{};
     std::vector<std::shared_ptr<HttpTransfer>> _transfers;
 };
 
