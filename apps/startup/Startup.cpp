@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "common/model/LayoutConsts.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Application.h"
 #include "zendrill/launcher/core/ZDLauncher.h"
@@ -24,6 +25,7 @@ void configureFinal(const FinalOptions& options) {
 } // namespace
 
 void configureApp(const Options& options) {
+    Stage::getInstance().setWidestShape(LayoutConsts::WIDEST_SCREEN_SHAPE);
     ZDConfig& config = ZDConfig::getInstance();
     config.readEnvironment();
     if (options.server) config.useServer(*options.server);

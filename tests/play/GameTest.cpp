@@ -204,6 +204,18 @@ TEST_F(LocalGame, AFingerDragsReordersAndThrowsAwayOnATabletsShowcase) {
     Scorekeeper(mia).mark("CAT", 1, 7); // C weighs 2: 6 * 10/9 = 6.7
 }
 
+TEST_F(LocalGame, AVeryWideWindowKeepsTheClockScoreAndButtonsInView) {
+    constexpr int HEIGHT = 768;
+    Player mia(server, {"--size", "1600x768"});
+    practise(mia);
+    mia.frames(FRAMES_A_SECOND);
+    for (const Driver::Query& part : {CLOCK, Driver::text("0"), Player::MARK_WORD, Player::CLEAR_WORD}) {
+        const Rect bounds = mia.waitFor(part).bounds;
+        EXPECT_GE(bounds.y, 0);
+        EXPECT_LE(bounds.y + bounds.height, HEIGHT);
+    }
+}
+
 TEST_F(LocalGame, APromoTakesItsSetsOfLettersInTurn) {
     Player mia(server, {"--build-type", "promo"});
     for (const char* letters : {"GCYEPLIWTSNROAH", "EGSPOHLNCIYRAWT"}) {

@@ -17,6 +17,9 @@ struct LayoutConsts {
     static constexpr double ASPECT_RATIO_4x3 = 1.33;
     static constexpr double SKINNY_ASPECT_RATIO_THRESHOLD = 1.43;
     static constexpr double FAT_ASPECT_RATIO_THRESHOLD = 1.77;
+    /// The art fills a screen's width, so on a wider screen than this the design's top and bottom, where the score,
+    /// the time and the buttons are, would be cut off.
+    static constexpr double WIDEST_SCREEN_SHAPE = 16.0 / 9.0;
 };
 
 } // namespace zd

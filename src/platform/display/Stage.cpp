@@ -11,7 +11,7 @@ Stage::Stage() {
 }
 
 void Stage::setSize(int width, int height) {
-    _width = width;
+    _width = width > height * _widestShape ? static_cast<int>(height * _widestShape) : width;
     _height = height;
     requestRedraw();
 }

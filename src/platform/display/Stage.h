@@ -4,6 +4,8 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Sprite.h"
 
+#include <limits>
+
 namespace zd {
 
 enum class Cursor { Arrow, Hand, IBeam };
@@ -30,6 +32,9 @@ public:
 
     // What follows is for the host. Each event that input raises runs in a turn of its own.
 
+    /// A stage is never wider than this shape, width over height: set before the host sizes it.
+    void setWidestShape(double shape) { _widestShape = shape; }
+    /// Narrows the width to the widest shape; a window of any other shape shows the stage with bars beside it.
     void setSize(int width, int height);
     /// With touch input there are touch events too, and nothing is hovered over between presses.
     void setTouchInput(bool touch) { _touchInput = touch; }
@@ -60,6 +65,7 @@ private:
 
     int _width = 1024;
     int _height = 768;
+    double _widestShape = std::numeric_limits<double>::infinity();
     Orientation _orientation = Orientation::Default;
     bool _touchInput = false;
     bool _needsRedraw = true;

@@ -21,13 +21,14 @@ void describeTablet(DeviceFacts& device) {
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : NativeHost(options.keyring ? std::optional(KEYRING_PATIENCE) : std::nullopt), _patience(options.patience) {
-    Stage::getInstance().setSize(options.width, options.height);
-    Stage::getInstance().setTouchInput(options.touch);
+    Stage& stage = Stage::getInstance();
+    stage.setSize(options.width, options.height);
+    stage.setTouchInput(options.touch);
     Random::getInstance().seed(options.seed);
 
     Application& application = Application::getInstance();
-    application.device.screenWidth = options.width;
-    application.device.screenHeight = options.height;
+    application.device.screenWidth = stage.stageWidth();
+    application.device.screenHeight = stage.stageHeight();
     if (options.touch) describeTablet(application.device);
     application.setAddressOpener([this](const std::string& address) { _opened.push_back(address); });
 }

@@ -31,10 +31,11 @@ void openAddress(const std::string& address) {
 
 /// What an app may ask for as soon as it starts.
 void prepareForApp(int width, int height) {
-    Stage::getInstance().setSize(width, height);
+    Stage& stage = Stage::getInstance();
+    stage.setSize(width, height);
     Application& application = Application::getInstance();
-    application.device.screenWidth = width;
-    application.device.screenHeight = height;
+    application.device.screenWidth = stage.stageWidth();
+    application.device.screenHeight = stage.stageHeight();
     application.setAddressOpener(openAddress);
 
     std::random_device entropy;
