@@ -25,7 +25,7 @@ void configureFinal(const FinalOptions& options) {
 } // namespace
 
 void configureApp(const Options& options) {
-    Stage::getInstance().setWidestShape(LayoutConsts::WIDEST_SCREEN_SHAPE);
+    Stage::getInstance().setShapeLimits(LayoutConsts::NARROWEST_SCREEN_SHAPE, LayoutConsts::WIDEST_SCREEN_SHAPE);
     ZDConfig& config = ZDConfig::getInstance();
     config.readEnvironment();
     if (options.server) config.useServer(*options.server);

@@ -204,15 +204,19 @@ TEST_F(LocalGame, AFingerDragsReordersAndThrowsAwayOnATabletsShowcase) {
     Scorekeeper(mia).mark("CAT", 1, 7); // C weighs 2: 6 * 10/9 = 6.7
 }
 
-TEST_F(LocalGame, AVeryWideWindowKeepsTheClockScoreAndButtonsInView) {
-    constexpr int HEIGHT = 768;
-    Player mia(server, {"--size", "1600x768"});
-    practise(mia);
-    mia.frames(FRAMES_A_SECOND);
-    for (const Driver::Query& part : {CLOCK, Driver::text("0"), Player::MARK_WORD, Player::CLEAR_WORD}) {
-        const Rect bounds = mia.waitFor(part).bounds;
-        EXPECT_GE(bounds.y, 0);
-        EXPECT_LE(bounds.y + bounds.height, HEIGHT);
+TEST_F(LocalGame, AVeryWideOrNarrowWindowKeepsTheBoardClockScoreAndButtonsInView) {
+    const std::tuple<const char*, int, int> windows[] = {{"1600x768", 1600, 768}, {"1000x1000", 1000, 1000}};
+    for (const auto& [size, width, height] : windows) {
+        const auto inView = [&](const Rect& part) {
+            return part.x >= 0 && part.y >= 0 && part.right() <= width && part.bottom() <= height;
+        };
+        Player mia(server, {"--size", size});
+        practise(mia);
+        mia.frames(FRAMES_A_SECOND);
+        for (const Driver::Query& part : {CLOCK, Driver::text("0"), Player::MARK_WORD, Player::CLEAR_WORD})
+            EXPECT_TRUE(inView(mia.waitFor(part).bounds)) << size;
+        for (const Driver::Node& tile : mia.findAll(Driver::ofClass("Tile")))
+            EXPECT_TRUE(inView(tile.bounds)) << size << " " << *tile.art;
     }
 }
 

@@ -17,8 +17,9 @@ struct LayoutConsts {
     static constexpr double ASPECT_RATIO_4x3 = 1.33;
     static constexpr double SKINNY_ASPECT_RATIO_THRESHOLD = 1.43;
     static constexpr double FAT_ASPECT_RATIO_THRESHOLD = 1.77;
-    /// The art fills a screen's width, so on a wider screen than this the design's top and bottom, where the score,
-    /// the time and the buttons are, would be cut off.
+    /// The scale fills the screen, so on a screen narrower than the design the board and the tray would be cut off at
+    /// the sides, and on one wider than this the score, the time and the buttons at the top and bottom.
+    static constexpr double NARROWEST_SCREEN_SHAPE = static_cast<double>(DEFAULT_X_RES) / DEFAULT_Y_RES;
     static constexpr double WIDEST_SCREEN_SHAPE = 16.0 / 9.0;
 };
 

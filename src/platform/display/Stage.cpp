@@ -12,7 +12,7 @@ Stage::Stage() {
 
 void Stage::setSize(int width, int height) {
     _width = width > height * _widestShape ? static_cast<int>(height * _widestShape) : width;
-    _height = height;
+    _height = width < height * _narrowestShape ? static_cast<int>(width / _narrowestShape) : height;
     requestRedraw();
 }
 

@@ -32,9 +32,13 @@ public:
 
     // What follows is for the host. Each event that input raises runs in a turn of its own.
 
-    /// A stage is never wider than this shape, width over height: set before the host sizes it.
-    void setWidestShape(double shape) { _widestShape = shape; }
-    /// Narrows the width to the widest shape; a window of any other shape shows the stage with bars beside it.
+    /// A stage's shape, width over height, stays between these two: set before the host sizes it.
+    void setShapeLimits(double narrowest, double widest) {
+        _narrowestShape = narrowest;
+        _widestShape = widest;
+    }
+    /// Cuts the width or the height down to the limits of the shape; a window of any other shape shows the stage with
+    /// bars beside it or above and below it.
     void setSize(int width, int height);
     /// With touch input there are touch events too, and nothing is hovered over between presses.
     void setTouchInput(bool touch) { _touchInput = touch; }
@@ -65,6 +69,7 @@ private:
 
     int _width = 1024;
     int _height = 768;
+    double _narrowestShape = 0;
     double _widestShape = std::numeric_limits<double>::infinity();
     Orientation _orientation = Orientation::Default;
     bool _touchInput = false;
