@@ -1,8 +1,11 @@
 #include "platform/display/Stage.h"
 
 #include "platform/core/Console.h"
+#include "platform/core/Numbers.h"
 #include "platform/display/Canvas.h"
 #include "platform/time/Clock.h"
+
+#include <cmath>
 
 namespace zd {
 
@@ -11,8 +14,9 @@ Stage::Stage() {
 }
 
 void Stage::setSize(int width, int height) {
-    _width = width > height * _widestShape ? static_cast<int>(height * _widestShape) : width;
-    _height = width < height * _narrowestShape ? static_cast<int>(width / _narrowestShape) : height;
+    // Rounding up leaves a screen within a pixel of a limit, such as 1366 x 768, whole.
+    _width = std::min(width, toInt(std::ceil(height * _widestShape)));
+    _height = _narrowestShape > 0 ? std::min(height, toInt(std::ceil(width / _narrowestShape))) : height;
     requestRedraw();
 }
 

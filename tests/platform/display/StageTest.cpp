@@ -98,6 +98,18 @@ TEST_F(Display, AFingerRaisesBothKindsOfEventAndNeverHovers) {
                 ElementsAre("touchOver a", "touchBegin a", "mouseDown a", "touchTap a", "click a", "touchOut a"));
 }
 
+TEST_F(Display, TheStageKeepsWithinItsShapesAndLeavesAScreenWithinAPixelWhole) {
+    using Size = std::pair<int, int>;
+    stage().setShapeLimits(4.0 / 3, 16.0 / 9);
+    const std::pair<Size, Size> cases[] = {{{1600, 768}, {1366, 768}},   {{1366, 768}, {1366, 768}},
+                                           {{1920, 1080}, {1920, 1080}}, {{1000, 1000}, {1000, 750}},
+                                           {{1280, 1024}, {1280, 960}},  {{1024, 768}, {1024, 768}}};
+    for (const auto& [window, stageSize] : cases) {
+        stage().setSize(window.first, window.second);
+        EXPECT_EQ(Size(stage().stageWidth(), stage().stageHeight()), stageSize) << window.first << "x" << window.second;
+    }
+}
+
 TEST_F(Display, OnlyChangesThatCanBeSeenAskForARedraw) {
     const auto shown = square(stage(), "shown");
     const auto hidden = square(stage(), "hidden");
