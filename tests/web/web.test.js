@@ -66,7 +66,7 @@ async function startGame(page, clockAtStart) {
     return {tiles: Object.fromEntries(byLetter), tray: await page.art('DragBacking')};
 }
 
-/** A tap would send the tile to the tray too, so this also sees it follow the pointer on the way. */
+/** Sees the tile follow the pointer on the way too, so that a tile put in the tray some other way fails. */
 async function dragToTray(page, tile, tray, slot = 0) {
     const end = {x: tray.x + 80 * slot, y: tray.y};
     const halfWay = {x: (tile.x + end.x) / 2, y: (tile.y + end.y) / 2};
