@@ -81,5 +81,20 @@ TEST_F(ChallengePopup, APictureIsScaledToItsFrameAndStays) {
     EXPECT_LE(count, 128 * 128);
 }
 
+TEST_F(ChallengePopup, APictureIsEnlargedWithoutSmoothing) {
+    // Columns one pixel wide, which smoothing would blend into shades that the picture doesn't have.
+    const Pixel red = Pixel::fromRgb(0xFF0000), blue = Pixel::fromRgb(0x0000FF);
+    Image stripes(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) stripes.at(x, y) = x % 2 ? blue : red;
+    core.sendNotification(Names::LOADED_FRIENDS_LIST, BuddyList{{2, "ava"}});
+    core.sendNotification(Names::LOADED_AVATAR, LoadedAvatar{2, std::make_shared<BitmapData>(std::move(stripes))});
+    runFrames(30);
+
+    const Image shown = picture();
+    const Pixel* end = shown.data() + shown.width() * shown.height();
+    EXPECT_GE(std::count(shown.data(), end, red) + std::count(shown.data(), end, blue), 124 * 124);
+}
+
 } // namespace
 } // namespace zd
