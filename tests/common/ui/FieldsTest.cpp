@@ -41,6 +41,19 @@ TEST_F(Fields, ThePromptGivesWayToInputAndReturnsWhenThereIsNone) {
     EXPECT_EQ(input->text(), "AnnLee12345678901");
 }
 
+TEST_F(Fields, EveryKindOfSpaceIsTakenOutAndOtherLettersStay) {
+    setUpInput("Username", false);
+    // A no-break space and an ideographic space, as a name copied from a page may hold them.
+    type("\u00A0Zoë\u00A0Ørsted\u3000ß ");
+    EXPECT_EQ(input->text(), "ZoëØrstedß");
+
+    leave();
+    input->setToPrompt();
+    type("\u00A0\u3000");
+    leave();
+    EXPECT_EQ(field().shownText(), "Username");
+}
+
 TEST_F(Fields, APasswordIsMaskedAndItsPromptIsNot) {
     setUpInput("Password", true);
     EXPECT_EQ(field().shownText(), "Password");

@@ -1,14 +1,19 @@
 #include "common/ui/fields/ZDInputTextComponent.h"
 
 #include "common/tools/StringTool.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/InputEvents.h"
 
 namespace zd {
 namespace {
 
-std::string withoutWhitespace(std::string text) {
-    std::erase_if(text, [](char character) { return StringTool::containsWhiteSpace({&character, 1}); });
-    return text;
+// Character by character, not byte by byte: a space beyond ASCII, such as the no-break space, takes more than one byte.
+std::string withoutWhitespace(std::string_view text) {
+    std::u32string characters = decodeUtf8(text);
+    std::erase_if(characters, [](char32_t character) {
+        return StringTool::containsWhiteSpace(encodeUtf8(std::u32string_view(&character, 1)));
+    });
+    return encodeUtf8(characters);
 }
 
 } // namespace
