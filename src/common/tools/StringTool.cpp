@@ -155,6 +155,12 @@ std::string StringTool::trim(std::string_view text) {
     return encodeUtf8(characters);
 }
 
+std::string StringTool::removeWhiteSpace(std::string_view text) {
+    std::u32string characters = decodeUtf8(text);
+    std::erase_if(characters, [](char32_t character) { return WHITE_SPACE.find(character) != WHITE_SPACE.npos; });
+    return encodeUtf8(characters);
+}
+
 std::vector<std::string> StringTool::split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char character : text) {

@@ -41,6 +41,8 @@ struct StringTool {
     static std::string toUpperCase(std::string_view text);
     /// Removes the white space at both ends.
     static std::string trim(std::string_view text);
+    /// Removes every white space character, inside the text as well.
+    static std::string removeWhiteSpace(std::string_view text);
     /// Splits at every separator, so there is always one piece more than there are separators.
     static std::vector<std::string> split(std::string_view text, char separator);
     static std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

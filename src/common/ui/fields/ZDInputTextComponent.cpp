@@ -1,22 +1,9 @@
 #include "common/ui/fields/ZDInputTextComponent.h"
 
 #include "common/tools/StringTool.h"
-#include "platform/core/Utf8.h"
 #include "platform/display/InputEvents.h"
 
 namespace zd {
-namespace {
-
-// Character by character, not byte by byte: a space beyond ASCII, such as the no-break space, takes more than one byte.
-std::string withoutWhitespace(std::string_view text) {
-    std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, [](char32_t character) {
-        return StringTool::containsWhiteSpace(encodeUtf8(std::u32string_view(&character, 1)));
-    });
-    return encodeUtf8(characters);
-}
-
-} // namespace
 
 void ZDInputTextComponent::setupZDInputTextComponent(double x, double y, bool nudge, double fontSize,
                                                      uint32_t fontColour, size_t maxChars, double width,
@@ -47,7 +34,7 @@ void ZDInputTextComponent::setToEmpty() {
 }
 
 std::string ZDInputTextComponent::text() const {
-    return withoutWhitespace(_textField->text());
+    return StringTool::removeWhiteSpace(_textField->text());
 }
 
 void ZDInputTextComponent::setText(std::string_view text) {
@@ -87,7 +74,7 @@ void ZDInputTextComponent::onFocusOut() {
 }
 
 bool ZDInputTextComponent::holdsPrompt() const {
-    return text() == withoutWhitespace(_promptText);
+    return text() == StringTool::removeWhiteSpace(_promptText);
 }
 
 } // namespace zd
