@@ -22,6 +22,11 @@ Answer failure(Status status, const char* reason) {
     return Answer::json(Json::object({{"errors", Json::array({reason})}}), status);
 }
 
+void send(const Answer& answer, httplib::Response& response) {
+    response.status = answer.status;
+    response.set_content(answer.body, answer.type);
+}
+
 } // namespace
 
 class Server::Listener : httplib::Server {
@@ -34,9 +39,7 @@ public:
         // The limit holds only for a body of a given length: one in chunks would be read whole, however big.
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             if (!request.has_header("Transfer-Encoding")) return HandlerResponse::Unhandled;
-            const Answer answer = failure(LENGTH_REQUIRED, "The body must come with its length");
-            response.status = answer.status;
-            response.set_content(answer.body, answer.type);
+            send(failure(LENGTH_REQUIRED, "The body must come with its length"), response);
             return HandlerResponse::Handled;
         });
         set_socket_options(reuseAddress);
@@ -68,9 +71,7 @@ public:
 private:
     void add(const Api::Route& route) {
         const Handler handler = [this, &route](const httplib::Request& request, httplib::Response& response) {
-            const Answer answer = respond(route, request);
-            response.status = answer.status;
-            response.set_content(answer.body, answer.type);
+            send(respond(route, request), response);
         };
         switch (route.method) {
         case Api::Method::Get: Get(route.path, handler); break;
