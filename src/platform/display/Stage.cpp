@@ -82,16 +82,18 @@ void Stage::pointerMove(Point point) {
     raise(targetUnderPointer(), PointerEvent::TOUCH_MOVE, PointerEvent::MOUSE_MOVE);
 }
 
-void Stage::pointerDown(Point point) {
+void Stage::pointerDown(Point point, int clicks) {
     // A release that the host never saw must not leave a drag open.
     if (_pointerIsDown) {
         _pressed = {};
         pointerUp(_pointer);
     }
     _pointer = point;
-    _pointerPresent = _pointerIsDown = true;
+    _pointerPresent = true;
     hover(targetUnderPointer());
-    _pressed = targetUnderPointer();
+    if (clicks > 1 && targetUnderPointer() != _pressedBefore.get()) return;
+    _pointerIsDown = true;
+    _pressedBefore = _pressed = targetUnderPointer();
     runTurn([&] { setFocus(_pressed->acceptsTyping() ? _pressed.get() : nullptr); });
     raise(_pressed, PointerEvent::TOUCH_BEGIN, PointerEvent::MOUSE_DOWN);
 }

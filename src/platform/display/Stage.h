@@ -45,7 +45,10 @@ public:
     void turnTo(Orientation orientation);
 
     void pointerMove(Point point);
-    void pointerDown(Point point);
+    /// `clicks` counts the presses of a double or triple click. Such a press is dropped, with its release, when what
+    /// lies under the pointer has changed since the press before it: a screen that the first click brought up must not
+    /// take the second.
+    void pointerDown(Point point, int clicks = 1);
     void pointerUp(Point point);
     /// The mouse has left the window.
     void pointerLeave();
@@ -80,6 +83,7 @@ private:
     Weak<InteractiveObject> _focus;
     Weak<InteractiveObject> _hovered;
     Weak<InteractiveObject> _pressed;
+    Weak<InteractiveObject> _pressedBefore;
     bool _pointerPresent = false;
     bool _pointerIsDown = false;
 };

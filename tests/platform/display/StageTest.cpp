@@ -85,6 +85,31 @@ TEST_F(Display, AClickNeedsThePressAndTheReleaseOnOneObject) {
                                    "mouseOver newcomer"));
 }
 
+TEST_F(Display, TheSecondClickOfADoubleClickNeverReachesWhatTheFirstBroughtUp) {
+    const auto first = square(stage(), "first");
+    std::shared_ptr<Sprite> second;
+    first->addEventListener(PointerEvent::CLICK, this, [&](Event&) {
+        if (!second) second = square(stage(), "second");
+    });
+    record({PointerEvent::MOUSE_DOWN, PointerEvent::CLICK});
+    const auto clickTimes = [](int clicks) {
+        stage().pointerDown({50, 50}, clicks);
+        stage().pointerUp({50, 50});
+    };
+
+    clickTimes(1);
+    clickTimes(2);
+    clickTimes(3);
+    second->setMouseEnabled(false);
+    clickTimes(1);
+    clickTimes(2);
+    second->setMouseEnabled(true);
+    clickTimes(1);
+
+    EXPECT_THAT(heard, ElementsAre("mouseDown first", "click first", "mouseDown first", "click first",
+                                   "mouseDown first", "click first", "mouseDown second", "click second"));
+}
+
 TEST_F(Display, AFingerRaisesBothKindsOfEventAndNeverHovers) {
     stage().setTouchInput(true);
     square(stage(), "a");

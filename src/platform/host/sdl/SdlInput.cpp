@@ -106,7 +106,7 @@ void SdlInput::handleButton(const SDL_MouseButtonEvent& event) {
     } else if (isOnStage(point)) {
         _pressed = true;
         stage.setTouchInput(event.which == SDL_TOUCH_MOUSEID);
-        stage.pointerDown(point);
+        stage.pointerDown(point, event.clicks);
     }
 }
 
