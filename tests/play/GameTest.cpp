@@ -220,6 +220,21 @@ TEST_F(LocalGame, AVeryWideOrNarrowWindowKeepsTheBoardClockScoreAndButtonsInView
     }
 }
 
+TEST_F(LocalGame, TheQuestionWhetherToLeaveGoesWhenTheGameEndsAndStaysAfterNo) {
+    const Driver::Query question = Driver::textWith("Are you sure you want to exit the game?");
+    Player mia(server);
+    practise(mia);
+    mia.clickOn(Player::LEAVE_GAME);
+    mia.clickOn(Player::NO);
+    mia.clickOn(Player::LEAVE_GAME);
+    mia.waitFor(question);
+    mia.sitOutGame();
+    mia.waitForResults();
+    EXPECT_FALSE(mia.shows(question));
+    mia.clickOn(Player::CONTINUE);
+    mia.waitFor(Player::PRACTISE);
+}
+
 TEST_F(LocalGame, APromoTakesItsSetsOfLettersInTurn) {
     Player mia(server, {"--build-type", "promo"});
     for (const char* letters : {"GCYEPLIWTSNROAH", "EGSPOHLNCIYRAWT"}) {

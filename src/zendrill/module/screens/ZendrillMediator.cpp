@@ -7,6 +7,8 @@
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/hud/UILayer.h"
 
+#include <utility>
+
 namespace zd {
 
 using Notes = ZendrillModuleNotifications;
@@ -31,6 +33,7 @@ void ZendrillMediator::onRegister() {
                            [] { ZendrillVO::getInstance().incrementDiamondTilesEarned(); });
     _game.addEventListener(Zendrill::GAME_OVER, this, &ZendrillMediator::onGameOver);
     _game.addEventListener(UILayer::UI_BACK_BUTTON_CLICK, this, [this] {
+        _askingToQuit = true;
         sendNotification(QLNotifications::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
     });
     _game.setupMe();
@@ -50,7 +53,15 @@ void ZendrillMediator::handlePopupYesClick(std::string_view message) {
     QLMediator::handlePopupYesClick(message);
 }
 
+void ZendrillMediator::handlePopupNoClick(std::string_view message) {
+    if (message == PopupConsts::QUIT_ZENDRILL_QUERY) _askingToQuit = false;
+    QLMediator::handlePopupNoClick(message);
+}
+
 void ZendrillMediator::onGameOver() {
+    // Whether to leave a game that has ended is no longer a question. Hiding the saving popup takes any popup in its
+    // place; a game that is saved puts its saving popup there anyway.
+    if (std::exchange(_askingToQuit, false)) sendNotification(QLNotifications::HIDE_SAVING_POPUP);
     ZendrillVO::getInstance().populateGameOverData(_game.invalidWords(), _game.wordsCreated(), _game.numPoints());
     sendNotification(Notes::SAVE_SCORE);
 }

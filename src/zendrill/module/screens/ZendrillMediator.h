@@ -18,9 +18,11 @@ public:
 
 private:
     void handlePopupYesClick(std::string_view message) override;
+    void handlePopupNoClick(std::string_view message) override;
     void onGameOver();
 
     Zendrill& _game;
+    bool _askingToQuit = false;
 };
 
 } // namespace zd
