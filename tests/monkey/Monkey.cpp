@@ -89,7 +89,7 @@ void Monkey::useAControl() {
     if (scene().controls.empty()) return wait(10);
     const Point point = centreOf(*_dice.pick(scene().controls));
     click(point);
-    if (_dice.oneIn(8)) click(point);
+    if (_dice.oneIn(8)) clickAgain(point);
 }
 
 void Monkey::clickAnywhere() {
@@ -272,6 +272,11 @@ void Monkey::release(Point point) {
 
 void Monkey::click(Point point) {
     press(point);
+    release(point);
+}
+
+void Monkey::clickAgain(Point point) {
+    act(fmt::format("down again {:.0f} {:.0f}", point.x, point.y), [&] { stage().pointerDown(point, 2); });
     release(point);
 }
 

@@ -53,6 +53,8 @@ private:
     void move(Point point);
     void release(Point point);
     void click(Point point);
+    /// The second click of a double click.
+    void clickAgain(Point point);
     void key(uint32_t code, char32_t character = 0);
     void wait(int frames);
 
