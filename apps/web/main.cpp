@@ -17,7 +17,7 @@ void start(std::string_view origin, const QLModule::PageParameters& parameters) 
 
     static WebHost host("Zendrill");
     const Turn turn;
-    Stage::getInstance().addChild(make<PageLoader>(parameters))->startModule();
+    Stage::getInstance().addChild(make<PageLoader>(parameters, [] { return host.fitStage(); }))->startModule();
 }
 
 } // namespace

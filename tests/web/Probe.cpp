@@ -2,6 +2,7 @@
 #include "common/tools/QLLogger.h"
 #include "drive/StageTree.h"
 #include "platform/audio/Sound.h"
+#include "platform/display/Stage.h"
 
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* probeStage() {
                          {"art", node.art.value_or("")},
                          {"text", node.text.value_or("")}});
     text = nodes.dump();
+    return text.c_str();
+}
+
+/// The stage's width and height in its own pixels, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* probeStageSize() {
+    static std::string text;
+    const zd::Stage& stage = zd::Stage::getInstance();
+    text = nlohmann::json::array({stage.stageWidth(), stage.stageHeight()}).dump();
     return text.c_str();
 }
 

@@ -16,13 +16,22 @@ function installHarness() {
     const isRunning = () => harness.watched && window.zendrill;
     performance.now = () => harness.now + (isRunning() ? Math.min(realNow() - lastFrame, LONGEST_FRAME) : 0);
 
-    // Positions are those of the objects' centres, in the page's units.
+    harness.stageSize = () => JSON.parse(zendrill.ccall('probeStageSize', 'string'));
+
+    // Positions are those of the objects' centres, in the page's units. A stage of another shape than the canvas is
+    // drawn in the middle of it, as large as it fits.
     harness.stage = () => {
         if (!window.zendrill) return [];
         const box = canvas.getBoundingClientRect();
+        const [width, height] = harness.stageSize();
+        const fit = Math.min(canvas.width / width, canvas.height / height);
+        const corner = [canvas.width - width * fit, canvas.height - height * fit].map((room) => Math.ceil(room / 2 - 0.5));
         const scale = box.width / canvas.width;
-        return JSON.parse(zendrill.ccall('probeStage', 'string'))
-            .map((node) => ({...node, x: box.x + node.x * scale, y: box.y + node.y * scale}));
+        return JSON.parse(zendrill.ccall('probeStage', 'string')).map((node) => ({
+            ...node,
+            x: box.x + (corner[0] + node.x * fit) * scale,
+            y: box.y + (corner[1] + node.y * fit) * scale,
+        }));
     };
 
     (function tick() {

@@ -133,6 +133,42 @@ test('on a dense tablet the bare address opens a practice game, whose tiles foll
     await expectNoErrors(page);
 });
 
+test('a tablet that is turned before Start, or between games, gets a game drawn for its new shape', async (t) => {
+    const server = await startServer(t);
+    const [portrait, landscape] = [{width: 1024, height: 1366}, {width: 1366, height: 1024}];
+    const page = await Page.open(t, `${server.url}/?gameLength=20`, {...portrait, density: 2, touch: true});
+    // In both positions the canvas is as wide as the page.
+    const turn = async (shape) => {
+        await page.browser.send('Emulation.setDeviceMetricsOverride', {...shape, deviceScaleFactor: 2, mobile: true});
+        await page.until((_, width) => canvas.width === 2 * width, [shape.width]);
+    };
+    const pixels = () => String([harness.stageSize(), canvas.width, canvas.height]);
+    // The start screen, on a stage that has all of the canvas's pixels, and as many as given.
+    const startScreenOn = (stage) => page.until((nodes, stage) =>
+        nodes.some(({art}) => art.startsWith('ZDStartView.StartBtn')) &&
+        String([harness.stageSize(), canvas.width, canvas.height]) === String([stage, stage]), [stage]);
+    await startScreenOn([2048, 1536]);
+
+    await turn(landscape);
+    await startScreenOn([2732, 2048]);
+    await startGame(page, '00:20');
+
+    // A game in play keeps its shape, between bars, and its tiles still follow a finger.
+    await turn(portrait);
+    const tile = await page.until((nodes) => nodes.find((node) => node.class === 'Tile'));
+    await dragToTray(page, tile, await page.art('DragBacking'));
+    await page.shot('turned-game');
+    assert.equal(await page.browser.evaluate(pixels), String([2732, 2048, 2048, 1536]));
+
+    await page.skipUntilBelow('00:02', 1000);
+    await page.art('ZDEndView.EndPopupContinue');
+    await page.play(3);
+    await page.press(await page.art('ZDEndView.EndPopupContinue'));
+    await startScreenOn([2048, 1536]);
+    await page.shot('turned-next-game');
+    await expectNoErrors(page);
+});
+
 test('the page reads an MP3 sound as a computer does', async (t) => {
     const server = await startServer(t);
     const page = await Page.open(t, server.url);

@@ -50,6 +50,11 @@ void FlashVarsVO::populateVO(const LaunchParameters& parameters) {
     QLLogger::debug(fmt::format("Checking yScaleAmount at end of flashvars:{}", yScaleAmount()));
 }
 
+void FlashVarsVO::expectNewScreen() {
+    _hasNotBeenPopulatedYet = true;
+    QLStaticVars::clearScaleAmount();
+}
+
 bool FlashVarsVO::isIOS() const {
     return isIpad1() || device() == CapabilityUtility::DEVICE_IPAD2 || device() == CapabilityUtility::DEVICE_IPHONE;
 }

@@ -26,8 +26,12 @@ struct LaunchParameters {
 /// A text that was not given reads as empty.
 class FlashVarsVO : public Singleton<FlashVarsVO> {
 public:
-    /// Only the first call stores anything. It also sets the scale amount of QLStaticVars.
+    /// Only the first call stores anything, or the first after `expectNewScreen`. It also sets the scale amount of
+    /// QLStaticVars.
     void populateVO(const LaunchParameters& parameters);
+    /// A web page can change shape between two games, as when a tablet is turned. Its loader calls this before each
+    /// game, so that the game's root fills the record for the screen as it is then, as the first root did.
+    void expectNewScreen();
     bool hasNotBeenPopulatedYet() const { return _hasNotBeenPopulatedYet; }
 
     std::string lobbyName() const { return _launch.lobbyName.value_or(""); }

@@ -15,6 +15,8 @@ public:
     static double scaleAmount() { return getInstance()._scaleAmount.value_or(SCALE_AMOUNT_DEFAULT); }
     /// Warns when it overwrites a scale.
     static void setScaleAmount(double scaleAmount);
+    /// Back to the default, so that the scale can be set afresh without a warning.
+    static void clearScaleAmount() { getInstance()._scaleAmount.reset(); }
 
     static bool autoShowExerciseInstructions() { return getInstance()._autoShowExerciseInstructions; }
     static void setAutoShowExerciseInstructions(bool show) { getInstance()._autoShowExerciseInstructions = show; }

@@ -29,14 +29,19 @@ void openAddress(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Console::getInstance().write("An address could not be opened");
 }
 
-/// What an app may ask for as soon as it starts.
-void prepareForApp(int width, int height) {
+/// The stage takes the window's real pixels, and the app is told of its screen so.
+void sizeStage(int width, int height) {
     Stage& stage = Stage::getInstance();
     stage.setSize(width, height);
-    Application& application = Application::getInstance();
-    application.device.screenWidth = stage.stageWidth();
-    application.device.screenHeight = stage.stageHeight();
-    application.setAddressOpener(openAddress);
+    DeviceFacts& device = Application::getInstance().device;
+    device.screenWidth = stage.stageWidth();
+    device.screenHeight = stage.stageHeight();
+}
+
+/// What an app may ask for as soon as it starts.
+void prepareForApp(int width, int height) {
+    sizeStage(width, height);
+    Application::getInstance().setAddressOpener(openAddress);
 
     std::random_device entropy;
     Random::getInstance().seed(uint64_t{entropy()} << 32 | entropy());
@@ -47,9 +52,18 @@ void prepareForApp(int width, int height) {
 
 SdlFrontEnd::SdlFrontEnd(const WindowOptions& options, const std::function<void()>& startApp)
     : _window(options, [&](int width, int height) {
+          _stageFitsWindow = {0, 0, width, height};
           prepareForApp(width, height);
           if (startApp) startApp();
       }) {}
+
+bool SdlFrontEnd::fitStage() {
+    const PixelRect window = _window.canvas().output();
+    if (window == _stageFitsWindow) return false;
+    _stageFitsWindow = window;
+    sizeStage(window.width, window.height);
+    return true;
+}
 
 void SdlFrontEnd::catchUp() {
     Clock::getInstance().advanceTo(now());

@@ -14,6 +14,10 @@ public:
 
     SdlWindow& window() { return _window; }
 
+    /// Gives the stage the window's real pixels again if the window has been resized since, and says whether it did.
+    /// What is on the stage stays laid out for the old size, so the app has to build it afresh.
+    bool fitStage();
+
     /// Brings the clock up to the present and handles the input that is waiting.
     void catchUp();
     /// If a frame is due, runs it, draws the stage if it has changed, and spends what time is left on idle work.
@@ -24,6 +28,8 @@ public:
 private:
     Milliseconds now() const { return std::chrono::steady_clock::now() - _started; }
 
+    /// The window's size when the stage was last given it. It comes first, as the window's start sets it.
+    PixelRect _stageFitsWindow;
     SdlWindow _window;
     SdlInput _input{_window};
     std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();

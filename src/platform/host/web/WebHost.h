@@ -14,6 +14,10 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
+    /// The page resizes the canvas with the window, as when a tablet is turned. This gives the stage the canvas's
+    /// real pixels again if they have changed, and says whether it did.
+    bool fitStage() { return _frontEnd.fitStage(); }
+
 private:
     void step();
     void startSound();

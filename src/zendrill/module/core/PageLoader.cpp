@@ -1,35 +1,54 @@
 #include "zendrill/module/core/PageLoader.h"
 
+#include "common/model/FlashVarsVO.h"
 #include "common/tools/PipeAwareModuleConsts.h"
 #include "common/tools/QLLogger.h"
+#include "platform/time/Clock.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/core/ZendrillModuleFacade.h"
 #include "zendrill/module/core/ZendrillModuleMediator.h"
+#include "zendrill/module/screens/ZDStartView.h"
 
 namespace zd {
 
-PageLoader::PageLoader(QLModule::PageParameters parameters) : _parameters(std::move(parameters)) {
+PageLoader::PageLoader(QLModule::PageParameters parameters, FitStage fitStage)
+    : _parameters(std::move(parameters)), _fitStage(std::move(fitStage)) {
     // The logger keeps its first callback for good, and the first game's would end with that game.
     QLLogger::setSendErrorReportCallback([](const QLError& error, const LogValues& extraParams) {
         const Facade* core = Facade::find(ZendrillModuleFacade::FACADE_KEY);
         auto* mediator = core ? core->retrieveMediator<ZendrillModuleMediator>(ZendrillModuleMediator::NAME) : nullptr;
         if (mediator) mediator->sendErrorReport(error, extraParams);
     });
+    if (_fitStage) Clock::getInstance().addEventListener(Clock::ENTER_FRAME, this, &PageLoader::followPage);
 }
 
 void PageLoader::startModule() {
-    const auto root = addChild(make<ZendrillModule>());
+    if (_fitStage) _fitStage();
+    // The screen's size and the scale of all art come from the record, which the module's root fills.
+    FlashVarsVO::getInstance().expectNewScreen();
+    _module = addChild(make<ZendrillModule>());
     const auto fromModule = make<Pipe>();
     fromModule->connect(make<PipeListener>(this, [this](const PipeMessage& message) { onModuleMessage(message); }));
-    root->acceptOutputPipe(PipeAwareModuleConsts::MODULE_TO_SHELL_PIPE, fromModule);
+    _module->acceptOutputPipe(PipeAwareModuleConsts::MODULE_TO_SHELL_PIPE, fromModule);
     _toModule = make<Pipe>();
-    root->acceptInputPipe(PipeAwareModuleConsts::SHELL_TO_MODULE_PIPE, _toModule);
-    root->initFromBrowserPreloader(_parameters);
+    _module->acceptInputPipe(PipeAwareModuleConsts::SHELL_TO_MODULE_PIPE, _toModule);
+    _module->initFromBrowserPreloader(_parameters);
 }
 
 void PageLoader::onModuleMessage(const PipeMessage& message) {
-    if (message.type != PipeAwareModuleConsts::M2S_EXIT_ZENDRILL_MODULE) return;
+    if (message.type == PipeAwareModuleConsts::M2S_EXIT_ZENDRILL_MODULE) startAfresh();
+}
+
+/// Until Start is pressed, a new game costs the player nothing but the wait for its screen; Back does the same. The
+/// game screen underneath is built for the stage's size, so the start screen alone cannot follow the page.
+void PageLoader::followPage() {
+    const ZDStartView* startView = _module ? _module->startView() : nullptr;
+    if (startView && startView->visible() && _fitStage()) startAfresh();
+}
+
+void PageLoader::startAfresh() {
     _toModule->write({std::string(PipeAwareModuleConsts::S2M_CLEAR_CUR_MODULE_DATA)});
+    _module = nullptr;
     removeChildren();
     ZendrillVO::getInstance().resetVO();
     startModule();

@@ -5,17 +5,27 @@
 namespace zd {
 
 /// Runs the game without a launcher: starts a module with a page's parameters, and a fresh one whenever it exits.
+/// Each game is laid out for the page as it is when the game starts: a page that changes shape before the player has
+/// pressed Start starts the game afresh, and one that changes later shows the game as it was, between bars.
 class PageLoader : public Sprite {
 public:
-    explicit PageLoader(QLModule::PageParameters parameters);
+    /// Gives the stage the page's size if that has changed, and says whether it did.
+    using FitStage = std::function<bool()>;
+
+    /// Without `fitStage` the stage keeps its size.
+    explicit PageLoader(QLModule::PageParameters parameters, FitStage fitStage = {});
 
     /// The loader must be on the stage by then.
     void startModule();
 
 private:
     void onModuleMessage(const PipeMessage& message);
+    void followPage();
+    void startAfresh();
 
     QLModule::PageParameters _parameters;
+    FitStage _fitStage;
+    std::shared_ptr<ZendrillModule> _module;
     std::shared_ptr<Pipe> _toModule;
 };
 

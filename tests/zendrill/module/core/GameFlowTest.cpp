@@ -208,6 +208,37 @@ TEST_F(GameFlow, APageStartsAfreshAfterTheExit) {
     EXPECT_EQ(record().practiceGamesPopupCount(), 2);
 }
 
+TEST_F(GameFlow, APageGameTakesThePagesSizeUntilStartIsPressed) {
+    PixelRect page{0, 0, 1024, 768};
+    const auto fitStage = [&] {
+        if (stage().stageWidth() == page.width && stage().stageHeight() == page.height) return false;
+        setUpDevice(page.width, page.height);
+        return true;
+    };
+    stage()
+        .addChild(make<PageLoader>(Parameters{{"baseURL", ""}, {"localTesting", "1"}, {"gameLength", "1"}}, fitStage))
+        ->startModule();
+    const auto startButtonWidth = [&] { return waitForArt(START_BUTTON).globalBounds().width; };
+    const double smallButton = startButtonWidth();
+
+    // Turned while the start screen shows: the game starts afresh, drawn for the new size.
+    page = {0, 0, 2048, 1536};
+    runFrames(1);
+    EXPECT_TRUE(findArt("LoadingImage"));
+    EXPECT_NEAR(startButtonWidth(), 2 * smallButton, 1);
+    EXPECT_EQ(FlashVarsVO::getInstance().screenResolutionX(), 2048);
+
+    // Turned during the game: it keeps its size to the end, and the next game takes the new one.
+    clickArt(START_BUTTON);
+    page = {0, 0, 1024, 768};
+    waitForArt(CONTINUE_BUTTON);
+    EXPECT_EQ(stage().stageWidth(), 2048);
+    runFor(Seconds(2.2));
+    clickArt(CONTINUE_BUTTON);
+    EXPECT_NEAR(startButtonWidth(), smallButton, 1);
+    EXPECT_EQ(record().practiceGamesPopupCount(), 1);
+}
+
 TEST_F(GameFlow, OnAPageTheErrorsOfALaterGameAreReportedToo) {
     Settings::getInstance().errorServer = server.url();
     AirbrakeVO::getInstance().projectId = "1";
