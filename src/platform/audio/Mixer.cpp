@@ -25,14 +25,23 @@ void Mixer::add(std::shared_ptr<Voice> voice) {
 void Mixer::mix(std::span<int16_t> buffer) {
     const std::lock_guard lock(_mutex);
     std::erase_if(_voices, [](const auto& voice) {
-        return voice->stopped || voice->nextSample >= voice->sound->samples().size();
+        const bool faded = voice->stopped && (!voice->heard || voice->fadeLeft == 0);
+        return faded || voice->nextSample >= voice->sound->samples().size();
     });
     _sum.assign(buffer.size(), 0);
     for (const auto& voice : _voices) {
         const std::vector<int16_t>& samples = voice->sound->samples();
         const double volume = voice->volume;
-        for (size_t index = 0; index < _sum.size() && voice->nextSample < samples.size(); ++index)
-            _sum[index] += samples[voice->nextSample++] * volume;
+        const bool fading = voice->stopped;
+        voice->heard = true;
+        for (size_t index = 0; index < _sum.size() && voice->nextSample < samples.size(); ++index) {
+            double gain = volume;
+            if (fading) {
+                if (voice->fadeLeft == 0) break;
+                gain *= static_cast<double>(--voice->fadeLeft) / FADE_OUT_SAMPLES;
+            }
+            _sum[index] += samples[voice->nextSample++] * gain;
+        }
     }
     std::transform(_sum.begin(), _sum.end(), buffer.begin(), limited);
 }

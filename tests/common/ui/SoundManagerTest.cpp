@@ -32,6 +32,9 @@ struct Sounds : ModelTest {
         return total;
     }
 
+    /// A sound that is stopped takes a few milliseconds to fade out.
+    void letItFade() { listenFor(Clock::FRAME_LENGTH); }
+
     /// What one whole play of the jingle adds up to.
     static double onePlay() {
         double total = 0;
@@ -98,6 +101,7 @@ TEST_F(Sounds, AnEffectSuspendedTwiceGoesOnOnceFromWhereItWas) {
         const double before = listenFor(head);
         sounds.deactivate();
         sounds.deactivate();
+        letItFade();
         EXPECT_EQ(listenFor(Seconds(3)), 0);
         sounds.reactivate();
         sounds.reactivate();
@@ -115,6 +119,7 @@ TEST_F(Sounds, PausingOutlastsReactivationAndMutingRestarts) {
 
     sounds.toggleSoundEffects();
     sounds.playSFX("jingle");
+    letItFade();
     EXPECT_EQ(listenFor(Seconds(2)), 0);
     sounds.toggleSoundEffects();
     EXPECT_NEAR(listenFor(Seconds(3)) / onePlay(), 1, 0.02);

@@ -12,6 +12,12 @@ struct Audio : PlatformTest {
         return sample;
     }
 
+    static std::vector<int16_t> nextSamples(size_t count) {
+        std::vector<int16_t> samples(count);
+        Mixer::getInstance().mix(samples);
+        return samples;
+    }
+
     const SoundPtr hum = std::make_shared<Sound>(std::vector<int16_t>(Sound::SAMPLE_RATE, 1000));
 };
 
@@ -34,14 +40,40 @@ TEST_F(Audio, ChannelsAreMixedAtTheirVolumesUntilStoppedOrLetGo) {
     EXPECT_EQ(nextSample(), 1500);
     loud.reset();
     soft->setVolume(0.25);
+    nextSamples(Mixer::FADE_OUT_SAMPLES);
     EXPECT_EQ(nextSample(), 250);
     soft->stop();
+    nextSamples(Mixer::FADE_OUT_SAMPLES);
     EXPECT_EQ(nextSample(), 0);
 
     std::vector<std::shared_ptr<SoundChannel>> crowd;
     while (const auto channel = SoundChannel::play(hum, {}, 2)) crowd.push_back(channel);
     EXPECT_EQ(crowd.size(), 32u);
     EXPECT_GT(nextSample(), 30000);
+}
+
+TEST_F(Audio, ASoundThatIsCutShortFadesOutWithoutAClick) {
+    Mixer::getInstance().setAudible(true);
+    const std::pair<const char*, void (*)(std::shared_ptr<SoundChannel>&)> endings[] = {
+        {"stopped", [](std::shared_ptr<SoundChannel>& channel) { channel->stop(); }},
+        {"let go", [](std::shared_ptr<SoundChannel>& channel) { channel.reset(); }}};
+    for (const auto& [how, end] : endings) {
+        auto channel = SoundChannel::play(hum);
+        ASSERT_EQ(nextSample(), 1000) << how;
+        end(channel);
+        const std::vector<int16_t> after = nextSamples(Sound::SAMPLE_RATE / 100);
+        int16_t previous = 1000;
+        for (const int16_t sample : after) {
+            EXPECT_LE(sample, previous) << how;
+            EXPECT_LE(previous - sample, 50) << how;
+            previous = sample;
+        }
+        EXPECT_EQ(after.back(), 0) << how;
+    }
+
+    // Nothing of it has reached the device, so nothing is cut.
+    SoundChannel::play(hum)->stop();
+    EXPECT_EQ(nextSample(), 0);
 }
 
 TEST_F(Audio, EveryEmbeddedSoundLeavesHeadroomAndEndsWithoutAClick) {
