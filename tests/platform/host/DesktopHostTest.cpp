@@ -84,6 +84,43 @@ TEST_F(DesktopHostTest, HidingTheWindowSendsTheAppToTheBackground) {
     EXPECT_THAT(heard, ElementsAre("deactivate", "activate"));
 }
 
+/// A drag that hiding the window cuts short, and is let go of over another window.
+class HiddenMidDrag : public DesktopHostTest {
+protected:
+    HiddenMidDrag() {
+        for (const std::string_view type : {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_UP})
+            Stage::getInstance().addEventListener(type, this, [this](PointerEvent& event) {
+                heard.push_back(fmt::format("{} {} {}", event.type(), event.stagePoint.x, event.stagePoint.y));
+            });
+        act("windowmove --sync @ 0 0 mousemove 50 50 mousedown 1 mousemove 60 60 windowunmap --sync @ mouseup 1 "
+            "windowmap --sync @");
+    }
+
+    /// Once the window is back, and the host has seen that it is.
+    void thenOnShowing(std::string actions) {
+        Application::getInstance().addEventListener(Application::ACTIVATE, this, [this, actions] { act(actions); });
+    }
+
+    static constexpr const char* LEAVE = " windowfocus --sync @ key Escape";
+};
+
+TEST_F(HiddenMidDrag, TheNextClickIsWhole) {
+    thenOnShowing(std::string("mousemove 70 70 click 1") + LEAVE);
+    host->run();
+    EXPECT_THAT(heard, ElementsAre("mouseDown 50 50", "mouseUp 60 60", "mouseDown 70 70", "mouseUp 70 70"));
+}
+
+TEST_F(HiddenMidDrag, TheNextDragStartsAsThePointerMoves) {
+    thenOnShowing("mousedown 1 mousemove 70 70");
+    bool released = false;
+    Stage::getInstance().addEventListener(PointerEvent::MOUSE_MOVE, this, [&](PointerEvent& event) {
+        if (event.stagePoint == Point{70, 70} && !std::exchange(released, true))
+            act(std::string("mousemove 90 90 mouseup 1") + LEAVE);
+    });
+    host->run();
+    EXPECT_THAT(heard, ElementsAre("mouseDown 50 50", "mouseUp 60 60", "mouseDown 70 70", "mouseUp 90 90"));
+}
+
 TEST_F(DesktopHostTest, AStillSceneIsNotDrawnAgainAndSpareTimeGoesToUpcomingPictures) {
     const auto counter = Stage::getInstance().addChild(make<DrawCounter>());
     const auto announce = [this](const char* name) {

@@ -52,6 +52,11 @@ SDL_SystemCursor systemCursor(Cursor cursor) {
     return cursor == Cursor::IBeam ? SDL_SYSTEM_CURSOR_IBEAM : SDL_SYSTEM_CURSOR_ARROW;
 }
 
+/// As the display server has it, which SDL does not always know.
+bool leftButtonIsHeld() {
+    return SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+}
+
 bool isOnStage(Point point) {
     const Stage& stage = Stage::getInstance();
     return PixelRect{0, 0, stage.stageWidth(), stage.stageHeight()}.toRect().contains(point);
@@ -84,6 +89,7 @@ void SdlInput::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION: {
         if (!_pressed) stage.setTouchInput(event.motion.which == SDL_TOUCH_MOUSEID);
         const Point point = toStage(event.motion.x, event.motion.y);
+        if (_nextPressIsLost && leftButtonIsHeld()) takeLostPress(point);
         return _pressed || isOnStage(point) ? stage.pointerMove(point) : stage.pointerLeave();
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -102,6 +108,7 @@ void SdlInput::handleButton(const SDL_MouseButtonEvent& event) {
     Stage& stage = Stage::getInstance();
     const Point point = toStage(event.x, event.y);
     if (event.state == SDL_RELEASED) {
+        if (_nextPressIsLost) takeLostPress(point);
         if (std::exchange(_pressed, false)) stage.pointerUp(point);
     } else if (isOnStage(point)) {
         _pressed = true;
@@ -146,6 +153,8 @@ void SdlInput::setShown(bool shown) {
     if (shown == std::exchange(_shown, shown)) return;
     Stage& stage = Stage::getInstance();
     if (shown) {
+        // A button that is still held is the press from before, whose release is yet to come.
+        _nextPressIsLost = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) && !leftButtonIsHeld();
         stage.requestRedraw();
         Application::getInstance().activate();
     } else {
@@ -153,6 +162,14 @@ void SdlInput::setShown(bool shown) {
         if (std::exchange(_pressed, false)) stage.pointerUp(stage.pointer());
         Application::getInstance().deactivate();
     }
+}
+
+// What is left of a press that SDL dropped is the button held as the pointer moves, or at the latest its release.
+void SdlInput::takeLostPress(Point point) {
+    _nextPressIsLost = false;
+    if (!isOnStage(point)) return;
+    _pressed = true;
+    Stage::getInstance().pointerDown(point);
 }
 
 } // namespace zd

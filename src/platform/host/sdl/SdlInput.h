@@ -31,12 +31,16 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     static void handleKey(const SDL_KeyboardEvent& event);
     void setShown(bool shown);
+    void takeLostPress(Point point);
     Point toStage(int x, int y) const { return _window.toStage({double(x), double(y)}); }
 
     const SdlWindow& _window;
     std::map<Cursor, std::shared_ptr<SDL_Cursor>> _cursors;
     Cursor _cursor = Cursor::Arrow;
     bool _pressed = false;
+    /// SDL still counts the left button as held after its release went to another window, so it drops the next
+    /// press as no change.
+    bool _nextPressIsLost = false;
     bool _shown = true;
 };
 
