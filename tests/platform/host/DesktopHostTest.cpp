@@ -2,6 +2,7 @@
 
 #include "platform/display/UpcomingPictures.h"
 #include "platform/host/Application.h"
+#include "platform/time/Timer.h"
 #include "support/VirtualDisplay.h"
 
 #include <SDL.h>
@@ -119,6 +120,35 @@ TEST_F(HiddenMidDrag, TheNextDragStartsAsThePointerMoves) {
     });
     host->run();
     EXPECT_THAT(heard, ElementsAre("mouseDown 50 50", "mouseUp 60 60", "mouseDown 70 70", "mouseUp 90 90"));
+}
+
+TEST_F(DesktopHostTest, ATimeInWhichTheProcessCouldNotRunIsPassedOverAsTheComputersSleepIs) {
+    using namespace std::chrono_literals;
+    auto realNow = std::chrono::steady_clock::now();
+    host.reset();
+    host.emplace(WindowOptions{"Test", 400, 300}, nullptr, [&realNow] { return realNow; });
+    const auto wait = [&](std::chrono::milliseconds time) {
+        realNow += time;
+        host->step();
+    };
+    const auto runFor = [&](std::chrono::seconds time) {
+        for (const auto end = realNow + time; realNow < end;) wait(500ms);
+    };
+
+    int polls = 0;
+    Timer poll;
+    poll.startRepeating(Seconds(20), [&polls] { ++polls; });
+    runFor(10s);
+    bool timedOut = false;
+    Timer timeOut;
+    timeOut.startOnce(Seconds(4), [&timedOut] { timedOut = true; });
+    // Stopped, the process takes up again where it stood: its time-out has not passed while nothing could answer.
+    wait(2min);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(polls, 0);
+    runFor(15s);
+    EXPECT_TRUE(timedOut);
+    EXPECT_EQ(polls, 1);
 }
 
 TEST_F(DesktopHostTest, AStillSceneIsNotDrawnAgainAndSpareTimeGoesToUpcomingPictures) {

@@ -59,8 +59,9 @@ std::unique_ptr<SdlAudio> openAudioOnThisThread(Mixer& mixer) {
 
 } // namespace
 
-DesktopHost::DesktopHost(const WindowOptions& options, const std::function<void()>& startApp)
-    : NativeHost(KeyringStore::DEFAULT_PATIENCE), _frontEnd(beforeOpening(options), startApp) {}
+DesktopHost::DesktopHost(const WindowOptions& options, const std::function<void()>& startApp,
+                         SdlFrontEnd::RealClock realClock)
+    : NativeHost(KeyringStore::DEFAULT_PATIENCE), _frontEnd(beforeOpening(options), startApp, std::move(realClock)) {}
 
 void DesktopHost::run() {
     step();
@@ -73,6 +74,8 @@ void DesktopHost::run() {
 }
 
 void DesktopHost::step() {
+    // A web page's loop stops in a hidden tab, where the game's clock runs on; this one stops only with the process.
+    _frontEnd.passOverStall();
     // Input comes just before the frame, so that what is dragged is drawn where the pointer is now.
     _frontEnd.catchUp();
     pollServices();

@@ -11,7 +11,8 @@ class DesktopHost : public NativeHost {
 public:
     /// Opens the window and starts the app in it, as early as the window allows. Throws, with one line for the user,
     /// if it cannot.
-    explicit DesktopHost(const WindowOptions& options, const std::function<void()>& startApp = {});
+    explicit DesktopHost(const WindowOptions& options, const std::function<void()>& startApp = {},
+                         SdlFrontEnd::RealClock realClock = std::chrono::steady_clock::now);
 
     /// Returns once the app has exited. Between frames it sleeps until input comes or a timer falls due.
     void run();

@@ -14,6 +14,8 @@ namespace {
 
 /// No further picture is begun this close to the next frame.
 constexpr Milliseconds IDLE_MARGIN{4};
+/// A host sleeps for a frame at most, so a longer time between two turns is one in which the app could not run.
+constexpr Milliseconds LONGEST_TURN{1000};
 
 /// The steady clock stands still while the computer sleeps, and the calendar does not.
 void followCalendar() {
@@ -50,12 +52,23 @@ void prepareForApp(int width, int height) {
 
 } // namespace
 
-SdlFrontEnd::SdlFrontEnd(const WindowOptions& options, const std::function<void()>& startApp)
-    : _window(options, [&](int width, int height) {
-          _stageFitsWindow = {0, 0, width, height};
-          prepareForApp(width, height);
-          if (startApp) startApp();
-      }) {}
+SdlFrontEnd::SdlFrontEnd(const WindowOptions& options, const std::function<void()>& startApp, RealClock realClock)
+    : _window(options,
+              [&](int width, int height) {
+                  _stageFitsWindow = {0, 0, width, height};
+                  prepareForApp(width, height);
+                  if (startApp) startApp();
+              }),
+      _realClock(std::move(realClock)) {}
+
+void SdlFrontEnd::passOverStall() {
+    // Made up for at once, such a time would fire every time-out and tick that fell due meanwhile, one after the
+    // other, before any answer that came meanwhile could be heard: a connection that was never lost would be given
+    // up, and a poll sent as often as it was missed.
+    const Milliseconds stall = now() - Clock::getInstance().now();
+    if (stall > LONGEST_TURN)
+        _started += std::chrono::duration_cast<std::chrono::steady_clock::duration>(stall - Clock::FRAME_LENGTH);
+}
 
 bool SdlFrontEnd::fitStage() {
     const PixelRect window = _window.canvas().output();
