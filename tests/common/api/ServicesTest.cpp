@@ -259,5 +259,13 @@ TEST_F(ErrorNotices, AfterTenNoticesNoneGoesForSixHoursWhateverBefallsTheProxies
     EXPECT_THAT(RunningProxiesVO::getInstance().runningProxyNamesAr(), IsEmpty());
 }
 
+TEST_F(ErrorNotices, TheSixHoursAreCountedByTheAppsClockWhenTheCalendarIsSetBack) {
+    Clock& clock = Clock::getInstance();
+    EXPECT_EQ(report(10), 10u);
+    clock.setEpochMillis(clock.epochMillis() - std::chrono::milliseconds(std::chrono::hours(24)).count());
+    pass(Milliseconds(21'600'001));
+    EXPECT_EQ(report(1), 11u);
+}
+
 } // namespace
 } // namespace zd

@@ -9,6 +9,8 @@
 #include "common/tools/QLJson.h"
 #include "platform/host/Application.h"
 
+#include <algorithm>
+
 namespace zd {
 namespace {
 
@@ -16,16 +18,23 @@ namespace {
 struct Batch : Singleton<Batch> {
     int numErrorsReported = 0;
     int64_t timeOfLastError = 0;
+    Milliseconds uptimeOfLastError{};
 
     /// Counts one more notice, unless that is one too many.
     bool admit() {
-        const int64_t now = Clock::getInstance().epochMillis();
+        const Clock& clock = Clock::getInstance();
         if (numErrorsReported >= ErrorReportSenderProxy::MAX_ERRORS) {
-            if (now - timeOfLastError <= ErrorReportSenderProxy::TOTAL_MILLISECONDS_OF_BLOCKOUT.count()) return false;
+            // The calendar goes on while the computer sleeps, when the app's clock stands still, but it can also be
+            // set back, which would hold every notice back for as long again.
+            const auto byCalendar = static_cast<double>(clock.epochMillis() - timeOfLastError);
+            const double sinceLast = std::max(byCalendar, (clock.now() - uptimeOfLastError).count());
+            if (sinceLast <= static_cast<double>(ErrorReportSenderProxy::TOTAL_MILLISECONDS_OF_BLOCKOUT.count()))
+                return false;
             numErrorsReported = 0;
         }
         ++numErrorsReported;
-        timeOfLastError = now;
+        timeOfLastError = clock.epochMillis();
+        uptimeOfLastError = clock.now();
         return true;
     }
 };
