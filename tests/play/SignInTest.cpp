@@ -81,6 +81,39 @@ TEST_F(SignIn, ARememberedLoginOutlastsSigningOutAndFillsThePopupInTheNextRun) {
     mia.waitFor(Player::PLAY);
 }
 
+TEST_F(SignIn, TwoCopiesOfTheAppAtOnceKeepEachOthersRememberedLogins) {
+    server.addUser("leo", "Newt-7");
+    const TestKeyring keyring;
+    const Environment desktop{{"DBUS_SESSION_BUS_ADDRESS", std::getenv("DBUS_SESSION_BUS_ADDRESS")}};
+    Player mia(server, {}, desktop);
+    mia.openLoginPopup();
+    mia.fillInLogin("mia", PASSWORD);
+    mia.clickOn(Player::REMEMBER_ME);
+    mia.clickOn(Player::SUBMIT_LOGIN);
+    mia.signOut();
+    mia.openLoginPopup();
+    {
+        Player leo(server, {}, desktop);
+        leo.openLoginPopup();
+        // Remember me is still on from mia's login, which the popup filled in.
+        leo.fillInLogin("leo", "Newt-7");
+        leo.clickOn(Player::SUBMIT_LOGIN);
+        leo.waitFor(Player::PLAY);
+    }
+    mia.clickOn(Player::SUBMIT_LOGIN);
+    mia.waitFor(Player::PLAY);
+
+    // The password field fills in itself for a name whose password is remembered.
+    Player next(server, {}, desktop);
+    next.openLoginPopup();
+    const auto fields = next.findAll(Driver::ofClass("InputTextField"));
+    next.retype(fields.at(0), "leo");
+    next.click(fields.at(1).centre());
+    next.clickOn(Player::SUBMIT_LOGIN);
+    next.waitFor(Player::PLAY);
+    EXPECT_TRUE(next.shows(Driver::text("leo")));
+}
+
 TEST_F(SignIn, ALaunchAddressSignsInByItself) {
     Player mia(server, {MIAS_ADDRESS});
     mia.waitFor(Player::PLAY);

@@ -30,38 +30,62 @@ auto named(const std::string& name) {
     return [&name](const Json& user) { return QLJson::text(user, NAME) == name; };
 }
 
-void setPassword(Json& users, const std::string& name, const Json& password) {
+void setPassword(Json& record, const std::string& name, const Json& password) {
+    Json& users = record[USERS];
     if (std::none_of(users.begin(), users.end(), named(name))) users.push_back({{NAME, name}});
     for (Json& user : users)
         if (named(name)(user)) user[PASSWORD] = password;
+    record[LAST_USER] = name;
+}
+
+void removeLast(Json& record, const std::string& name) {
+    auto& users = record[USERS].get_ref<Json::array_t&>();
+    const auto last = std::find_if(users.rbegin(), users.rend(), named(name));
+    if (last != users.rend()) users.erase(std::prev(last.base()));
 }
 
 } // namespace
+
+struct LocalLoginStoreVO::Change {
+    std::string name;
+    /// The password to remember, null to forget it; none to delete the user.
+    std::optional<Json> password;
+
+    void applyTo(Json& record) const {
+        if (password)
+            setPassword(record, name, *password);
+        else
+            removeLast(record, name);
+    }
+};
 
 LocalLoginStoreVO::LocalLoginStoreVO() = default;
 LocalLoginStoreVO::~LocalLoginStoreVO() = default;
 
 void LocalLoginStoreVO::load() {
-    const auto text = EncryptedStorageTool::retrieveJSON(ITEM);
-    _sawStoredRecord = text.has_value();
-    _record = std::make_unique<Json>(readRecord(text));
+    _record = std::make_unique<Json>(readRecord(EncryptedStorageTool::retrieveJSON(ITEM)));
+    _changes.clear();
 }
 
+// Another copy of the app, or a keyring that was locked or slow at the load, may have stored other children's logins
+// since, which a save must not wipe. So this run's changes are made again on the record as it is stored now.
 void LocalLoginStoreVO::save() {
     record();
-    if (!_sawStoredRecord && EncryptedStorageTool::isSupported()) takeInStoredRecord();
+    if (EncryptedStorageTool::isSupported()) {
+        Json stored = readRecord(EncryptedStorageTool::retrieveJSON(ITEM));
+        for (const Change& change : _changes) change.applyTo(stored);
+        *_record = std::move(stored);
+        _changes.clear();
+    }
     EncryptedStorageTool::storeJSON(ITEM, QLJson::stringify(record()));
 }
 
 void LocalLoginStoreVO::updateUser(const std::string& name, const std::optional<std::string>& password) {
-    setPassword(record()[USERS], name, password ? Json(*password) : Json());
-    record()[LAST_USER] = name;
+    change({name, password ? Json(*password) : Json()});
 }
 
 void LocalLoginStoreVO::deleteUser(const std::string& name) {
-    auto& users = record()[USERS].get_ref<Json::array_t&>();
-    const auto last = std::find_if(users.rbegin(), users.rend(), named(name));
-    if (last != users.rend()) users.erase(std::prev(last.base()));
+    change({name, std::nullopt});
 }
 
 std::optional<std::string> LocalLoginStoreVO::getUserPassword(const std::string& name) {
@@ -90,14 +114,9 @@ Json& LocalLoginStoreVO::record() {
     return *_record;
 }
 
-// A keyring that was locked or slow at the load may hold other children's logins, which a save must not wipe.
-void LocalLoginStoreVO::takeInStoredRecord() {
-    Json stored = readRecord(EncryptedStorageTool::retrieveJSON(ITEM));
-    for (const Json& user : record()[USERS])
-        setPassword(stored[USERS], *QLJson::text(user, NAME), QLJson::field(user, PASSWORD));
-    if (const auto lastUser = getLastUserName()) stored[LAST_USER] = *lastUser;
-    record() = std::move(stored);
-    _sawStoredRecord = true;
+void LocalLoginStoreVO::change(Change change) {
+    change.applyTo(record());
+    _changes.push_back(std::move(change));
 }
 
 } // namespace zd

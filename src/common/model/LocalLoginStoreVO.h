@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zd {
 
@@ -46,12 +47,15 @@ private:
     LocalLoginStoreVO();
     ~LocalLoginStoreVO();
 
+    struct Change;
+
     Json& record();
-    void takeInStoredRecord();
+    void change(Change change);
 
     /// Kept as it was read, so that members which this version does not know survive a save.
     std::unique_ptr<Json> _record;
-    bool _sawStoredRecord = false;
+    /// Made since the record was read, and not yet stored.
+    std::vector<Change> _changes;
     std::optional<std::string> _tempUser;
 };
 
