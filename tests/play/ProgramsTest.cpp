@@ -1,8 +1,13 @@
 #include "support/Driver.h"
 #include "support/VirtualDisplay.h"
 
+#include <fcntl.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace zd {
 namespace {
@@ -13,6 +18,42 @@ std::vector<std::string> game(std::vector<std::string> options) {
     options.insert(options.begin(), ChildProcess::built("zendrill"));
     return options;
 }
+
+/// A small disk with no room left on it, seen only by this process and the programs that it starts.
+class FullDisk {
+public:
+    FullDisk() {
+        // Without root, a namespace of its own lets this process mount all the same.
+        _mounted = (enterOwnMounts() || enterOwnUser()) &&
+                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("tmpfs", _folder.path().c_str(), "tmpfs", 0, "size=64k") == 0;
+        if (!_mounted) return;
+        std::ofstream filler(_folder.path() + "/filler", std::ios::binary);
+        const std::string block(4096, '\0');
+        while (filler.write(block.data(), block.size()) && filler.flush()) continue;
+    }
+    ~FullDisk() {
+        if (_mounted) umount(_folder.path().c_str());
+    }
+
+    explicit operator bool() const { return _mounted; }
+    const std::string& path() const { return _folder.path(); }
+
+private:
+    static bool enterOwnMounts() { return unshare(CLONE_NEWNS) == 0; }
+    static bool enterOwnUser() {
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+        return true;
+    }
+
+    TemporaryFolder _folder;
+    bool _mounted = false;
+};
 
 TEST(Programs, HelpAndVersionNeedNoDisplay) {
     for (const auto& [option, expected] : {std::pair{"--help", "--size WxH"}, {"--version", "zendrill 1."}}) {
@@ -78,6 +119,14 @@ TEST(Programs, TheDriverGivesTheSamePixelsForTheSameSeedAndSurvivesNonsense) {
     EXPECT_EQ(first.width(), 640);
     EXPECT_NE(first.at(320, 20), first.at(320, 460));
     EXPECT_TRUE(first == play());
+}
+
+TEST(Programs, TheRendererStillDrawsWhenTheCacheIsOnAFullDisk) {
+    const FullDisk disk;
+    if (!disk) GTEST_SKIP() << "This machine lets no test mount a disk of its own";
+    Driver app({}, {{"XDG_CACHE_HOME", disk.path()}});
+    app.frames(2);
+    EXPECT_EQ(app.shot().width(), 1024);
 }
 
 } // namespace
