@@ -1,6 +1,8 @@
 #include "startup/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstring>
 
 namespace zd {
 namespace {
@@ -38,10 +40,11 @@ void CommandLine::addFlag(const std::string& name, const std::string& help, bool
     _parser->add_flag(name, flag, help);
 }
 
-int CommandLine::run(int argc, const char* const* argv, const std::function<void()>& program) {
+int CommandLine::run(int argc, char* const* argv, const std::function<void()>& program) {
     try {
         _parser->parse(argc, argv);
         if (_parser->remaining_size() > 0) throw std::invalid_argument(complaintAbout(_parser->remaining().front()));
+        hidePositionals(argc, argv);
         program();
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
@@ -50,6 +53,15 @@ int CommandLine::run(int argc, const char* const* argv, const std::function<void
         std::cerr << _parser->get_name() << ": " << error.what() << '\n';
         return EXIT_FAILURE;
     }
+}
+
+// Every user of the machine can list the arguments of a running program, so they are blanked once they have been read.
+void CommandLine::hidePositionals(int argc, char* const* argv) const {
+    const auto positional = [](const CLI::Option* option) { return option->get_positional(); };
+    for (const CLI::Option* option : _parser->get_options(positional))
+        for (const std::string& value : option->results())
+            for (int index = 1; index < argc; ++index)
+                if (value == argv[index]) std::fill_n(argv[index], std::strlen(argv[index]), '\0');
 }
 
 } // namespace zd

@@ -24,9 +24,12 @@ public:
     void addFlag(const std::string& name, const std::string& help, bool& flag);
 
     /// Reads the arguments and then, unless they ask for help or the version, runs the program. Gives its exit status.
-    int run(int argc, const char* const* argv, const std::function<void()>& program);
+    /// Positional arguments are blanked in `argv` before the program runs, as one may hold a password.
+    int run(int argc, char* const* argv, const std::function<void()>& program);
 
 private:
+    void hidePositionals(int argc, char* const* argv) const;
+
     std::unique_ptr<CLI::App> _parser;
 };
 

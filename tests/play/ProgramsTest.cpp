@@ -104,6 +104,18 @@ TEST(Programs, TheGameOpensARealWindowAndLeavesCleanlyWhenAskedTo) {
     }
 }
 
+TEST(Programs, ALaunchAddressIsBlankedInTheListOfProcessesBeforeTheWindowOpens) {
+    const VirtualDisplay display;
+    ChildProcess program(game({"zendrill://?{\"userName\":\"mia\",\"password\":\"hunter2\"}"}),
+                         {{"DISPLAY", display.name()}});
+    display.xdotool("search --sync --onlyvisible --name Zendrill");
+    std::ifstream listing("/proc/" + std::to_string(program.pid()) + "/cmdline");
+    const std::string arguments{std::istreambuf_iterator<char>(listing), {}};
+    EXPECT_THAT(arguments, HasSubstr("zendrill"));
+    EXPECT_THAT(arguments, testing::Not(HasSubstr("hunter2")));
+    EXPECT_EQ(program.terminate(), 0) << program.errors();
+}
+
 TEST(Programs, TheDriverGivesTheSamePixelsForTheSameSeedAndSurvivesNonsense) {
     const auto play = [] {
         Driver app({"--size", "640x480", "--seed", "7", "--device", "touch"});

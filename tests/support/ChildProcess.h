@@ -26,6 +26,7 @@ public:
 
     /// Goes with the object.
     const std::string& folder() const { return _folder.path(); }
+    int pid() const { return _pid; }
 
     void writeLine(const std::string& line);
     /// Waits for the next line of standard output. None once the program has closed it.
