@@ -21,9 +21,15 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+/// A relative path counts as none, as the desktop's rules say. Empty when there is no home either.
 std::string defaultDataFolder() {
-    const std::string home = environment("XDG_DATA_HOME");
-    return (home.empty() ? environment("HOME") + "/.local/share" : home) + "/zendrill/server";
+    const auto absolute = [](const char* name) {
+        std::string path = environment(name);
+        return path.starts_with('/') ? path : "";
+    };
+    if (const std::string data = absolute("XDG_DATA_HOME"); !data.empty()) return data + "/zendrill/server";
+    if (const std::string home = absolute("HOME"); !home.empty()) return home + "/.local/share/zendrill/server";
+    return "";
 }
 
 void addUser(const Options& options, const NewUser& user) {
@@ -82,6 +88,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (options.dataFolder.empty()) throw std::invalid_argument("There is no home folder: give --data DIR");
         if (add->parsed())
             addUser(options, user);
         else

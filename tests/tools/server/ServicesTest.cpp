@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "support/TemporaryFolder.h"
 #include "tools/server/ServerTest.h"
 
 #include <csignal>
@@ -147,6 +148,20 @@ TEST_F(ServerProgram, PrintsItsAddressAndStopsCleanly) {
     EXPECT_THAT(call(_mia, "GET", "/tokens/setup").body, testing::HasSubstr(R"("currentRoundNumber":2)"));
     kill(process, SIGTERM);
     EXPECT_EQ(pclose(output), 0);
+}
+
+TEST_F(ServerProgram, KeepsItsDataUnderAnAbsoluteFolderOnly) {
+    const TemporaryFolder folder;
+    const auto run = [&](const std::string& environment) {
+        const std::string command = "cd '" + folder.path() + "' && env " + environment +
+                                    " XDG_DATA_HOME=relative ZENDRILL_INTEGRITY=1,2,3,4,5 '" SERVER_PROGRAM
+                                    "' add-user zara >/dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    EXPECT_NE(run("-u HOME"), 0);
+    EXPECT_EQ(run("HOME='" + folder.path() + "/zara'"), 0);
+    EXPECT_THAT(folder.fileNames(), testing::ElementsAre("server.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() + "/zara/.local/share/zendrill/server/server.sqlite"));
 }
 
 } // namespace zd
