@@ -46,8 +46,8 @@ void Stage::setFocus(InteractiveObject* object) {
     if (object && object == _focus.get()) object->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_IN));
 }
 
-InteractiveObject* Stage::targetUnderPointer() {
-    const InteractiveObject* target = hitContent(_pointer).target;
+InteractiveObject* Stage::targetAt(Point point) {
+    const InteractiveObject* target = hitContent(point).target;
     return target ? const_cast<InteractiveObject*>(target) : this;
 }
 
@@ -91,9 +91,13 @@ void Stage::pointerDown(Point point, int clicks) {
     _pointer = point;
     _pointerPresent = true;
     hover(targetUnderPointer());
-    if (clicks > 1 && targetUnderPointer() != _pressedBefore.get()) return;
+    // The host counts a press near the last one as its second, even on the object beside it. The first click has
+    // changed what lies there only if what it pressed is neither under the pointer now nor where it was pressed.
+    const InteractiveObject* before = _pressedBefore.get();
+    if (clicks > 1 && targetUnderPointer() != before && targetAt(_pressedBeforeAt) != before) return;
     _pointerIsDown = true;
     _pressedBefore = _pressed = targetUnderPointer();
+    _pressedBeforeAt = point;
     runTurn([&] { setFocus(_pressed->acceptsTyping() ? _pressed.get() : nullptr); });
     raise(_pressed, PointerEvent::TOUCH_BEGIN, PointerEvent::MOUSE_DOWN);
 }

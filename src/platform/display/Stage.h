@@ -45,9 +45,9 @@ public:
     void turnTo(Orientation orientation);
 
     void pointerMove(Point point);
-    /// `clicks` counts the presses of a double or triple click. Such a press is dropped, with its release, when what
-    /// lies under the pointer has changed since the press before it: a screen that the first click brought up must not
-    /// take the second.
+    /// `clicks` counts the presses of a double or triple click. Such a press is dropped, with its release, when the
+    /// object that the press before it took lies neither under the pointer nor where that press was: a screen that the
+    /// first click brought up must not take the second.
     void pointerDown(Point point, int clicks = 1);
     void pointerUp(Point point);
     /// The mouse has left the window.
@@ -64,7 +64,8 @@ private:
     friend Singleton;
     Stage();
 
-    InteractiveObject* targetUnderPointer();
+    InteractiveObject* targetAt(Point point);
+    InteractiveObject* targetUnderPointer() { return targetAt(_pointer); }
     void hover(InteractiveObject* target);
     void refreshHover();
     void raise(const Weak<InteractiveObject>& target, std::string_view touchType, std::string_view mouseType);
@@ -84,6 +85,7 @@ private:
     Weak<InteractiveObject> _hovered;
     Weak<InteractiveObject> _pressed;
     Weak<InteractiveObject> _pressedBefore;
+    Point _pressedBeforeAt;
     bool _pointerPresent = false;
     bool _pointerIsDown = false;
 };

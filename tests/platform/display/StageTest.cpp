@@ -110,6 +110,24 @@ TEST_F(Display, TheSecondClickOfADoubleClickNeverReachesWhatTheFirstBroughtUp) {
                                    "mouseDown first", "click first", "mouseDown second", "click second"));
 }
 
+TEST_F(Display, ADoubleClickThatMovesOnReachesWhatWasThereOrWhatItCarried) {
+    square(stage(), "a");
+    square(stage(), "b", {100, 0});
+    const auto carried = square(stage(), "carried", {0, 200});
+    carried->addEventListener(PointerEvent::CLICK, this, [&](Event&) { carried->setX(carried->x() + 30); });
+    record({PointerEvent::MOUSE_DOWN, PointerEvent::CLICK});
+
+    // The host counts a press near the one before as the second of a double click, even on the next object.
+    for (const auto& [first, second] : {std::pair<Point, Point>{{90, 50}, {110, 50}}, {{10, 250}, {35, 250}}}) {
+        click(first);
+        stage().pointerDown(second, 2);
+        stage().pointerUp(second);
+    }
+
+    EXPECT_THAT(heard, ElementsAre("mouseDown a", "click a", "mouseDown b", "click b", "mouseDown carried",
+                                   "click carried", "mouseDown carried", "click carried"));
+}
+
 TEST_F(Display, AFingerRaisesBothKindsOfEventAndNeverHovers) {
     stage().setTouchInput(true);
     square(stage(), "a");
