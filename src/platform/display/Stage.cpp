@@ -104,7 +104,11 @@ void Stage::pointerDown(Point point, int clicks) {
 
 void Stage::pointerUp(Point point) {
     if (point != _pointer) pointerMove(point);
-    if (!std::exchange(_pointerIsDown, false)) return;
+    if (!std::exchange(_pointerIsDown, false)) {
+        // A finger that is lifted hovers over nothing, even after a press that was dropped.
+        if (_touchInput) pointerLeave();
+        return;
+    }
     const Weak<InteractiveObject> target = targetUnderPointer();
     raise(target, PointerEvent::TOUCH_END, PointerEvent::MOUSE_UP);
     if (std::exchange(_pressed, {}).get() == target.get() && contains(target.get()))

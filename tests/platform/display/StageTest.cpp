@@ -141,6 +141,20 @@ TEST_F(Display, AFingerRaisesBothKindsOfEventAndNeverHovers) {
                 ElementsAre("touchOver a", "touchBegin a", "mouseDown a", "touchTap a", "click a", "touchOut a"));
 }
 
+TEST_F(Display, AFingerLeavesNothingHoveredAfterASecondTapThatIsDropped) {
+    stage().setTouchInput(true);
+    const auto first = square(stage(), "first");
+    first->addEventListener(PointerEvent::CLICK, this, [this](Event&) { square(stage(), "second"); });
+    record({PointerEvent::TOUCH_OVER, PointerEvent::TOUCH_BEGIN, PointerEvent::TOUCH_OUT});
+
+    click({50, 50});
+    stage().pointerDown({50, 50}, 2);
+    stage().pointerUp({50, 50});
+
+    EXPECT_THAT(heard, ElementsAre("touchOver first", "touchBegin first", "touchOut first", "touchOver second",
+                                   "touchOut second"));
+}
+
 TEST_F(Display, TheStageKeepsWithinItsShapesAndLeavesAScreenWithinAPixelWhole) {
     using Size = std::pair<int, int>;
     stage().setShapeLimits(4.0 / 3, 16.0 / 9);
