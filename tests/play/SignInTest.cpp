@@ -63,16 +63,25 @@ TEST_F(SignIn, SigningOutAsksFirstAndMakesWayForTheNextStudent) {
     EXPECT_FALSE(player.shows(Driver::text("321")));
 }
 
-TEST_F(SignIn, ARememberedLoginOutlastsSigningOutAndFillsThePopupInTheNextRun) {
-    const TestKeyring keyring;
-    const Environment desktop{{"DBUS_SESSION_BUS_ADDRESS", std::getenv("DBUS_SESSION_BUS_ADDRESS")}};
-    {
-        Player mia(server, {}, desktop);
+/// A desktop with a keyring, which keeps the logins that Remember me asks it to.
+class RememberedSignIn : public SignIn {
+protected:
+    static void signInRememberedAndOut(Player& mia) {
         mia.openLoginPopup();
         mia.fillInLogin("mia", PASSWORD);
         mia.clickOn(Player::REMEMBER_ME);
         mia.clickOn(Player::SUBMIT_LOGIN);
         mia.signOut();
+    }
+
+    const TestKeyring keyring;
+    const Environment desktop{{"DBUS_SESSION_BUS_ADDRESS", std::getenv("DBUS_SESSION_BUS_ADDRESS")}};
+};
+
+TEST_F(RememberedSignIn, ARememberedLoginOutlastsSigningOutAndFillsThePopupInTheNextRun) {
+    {
+        Player mia(server, {}, desktop);
+        signInRememberedAndOut(mia);
     }
     Player mia(server, {}, desktop);
     mia.openLoginPopup();
@@ -81,16 +90,10 @@ TEST_F(SignIn, ARememberedLoginOutlastsSigningOutAndFillsThePopupInTheNextRun) {
     mia.waitFor(Player::PLAY);
 }
 
-TEST_F(SignIn, TwoCopiesOfTheAppAtOnceKeepEachOthersRememberedLogins) {
+TEST_F(RememberedSignIn, TwoCopiesOfTheAppAtOnceKeepEachOthersRememberedLogins) {
     server.addUser("leo", "Newt-7");
-    const TestKeyring keyring;
-    const Environment desktop{{"DBUS_SESSION_BUS_ADDRESS", std::getenv("DBUS_SESSION_BUS_ADDRESS")}};
     Player mia(server, {}, desktop);
-    mia.openLoginPopup();
-    mia.fillInLogin("mia", PASSWORD);
-    mia.clickOn(Player::REMEMBER_ME);
-    mia.clickOn(Player::SUBMIT_LOGIN);
-    mia.signOut();
+    signInRememberedAndOut(mia);
     mia.openLoginPopup();
     {
         Player leo(server, {}, desktop);
