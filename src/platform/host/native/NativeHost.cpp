@@ -1,6 +1,7 @@
 #include "platform/host/native/NativeHost.h"
 
 #include "platform/host/Application.h"
+#include "platform/host/native/ShaderCache.h"
 #include "platform/storage/KeyringStore.h"
 
 #include <csignal>
@@ -26,6 +27,8 @@ std::string cacheFolder() {
 } // namespace
 
 NativeHost::NativeHost(std::optional<std::chrono::milliseconds> keyringPatience) {
+    // Before the keyring's thread, which reads the environment.
+    keepShaderCacheOffAFullDisk();
     // A peer that hangs up is an error of that one write.
     std::signal(SIGPIPE, SIG_IGN);
 

@@ -1,7 +1,6 @@
 #include "platform/host/sdl/SdlWindow.h"
 
 #include "platform/display/UpcomingPictures.h"
-#include "platform/host/sdl/ShaderCache.h"
 
 #include <SDL.h>
 
@@ -19,7 +18,6 @@ SdlSubsystem startVideo(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    keepShaderCacheOffAFullDisk();
     return {SDL_INIT_VIDEO, "Cannot open the display"};
 }
 

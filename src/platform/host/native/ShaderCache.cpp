@@ -1,4 +1,4 @@
-#include "platform/host/sdl/ShaderCache.h"
+#include "platform/host/native/ShaderCache.h"
 
 #include <cstdint>
 #include <cstdlib>
