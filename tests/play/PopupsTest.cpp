@@ -59,6 +59,19 @@ TEST_F(Popups, ALoginCanBeSentWithEnterAndLosesItsSpaces) {
     EXPECT_TRUE(mia.shows(Driver::text("mia")));
 }
 
+TEST_F(Popups, TheQuitQuestionTakesTheKeysFromTheFieldBeneath) {
+    Player mia(server);
+    mia.openLoginPopup();
+    mia.fillInLogin("mia", "Tadpole-42");
+    mia.key("back");
+    mia.type("x");
+    mia.key("enter");
+    mia.frames(30);
+    EXPECT_THAT(mia.texts(), ElementsAre("mia", "**********", "Are you sure you want to quit?"));
+    mia.answer("Are you sure you want to quit?", Player::NO);
+    EXPECT_TRUE(mia.shows(Player::SUBMIT_LOGIN));
+}
+
 TEST_F(Popups, APasswordTypedBeforeTheNameIsKept) {
     Player mia(server);
     mia.openLoginPopup();
