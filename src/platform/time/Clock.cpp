@@ -11,6 +11,16 @@ int64_t Clock::epochMillis() const {
     return toInt<int64_t>((_epochAtStart + _now).count());
 }
 
+Moment Moment::now() {
+    const Clock& clock = Clock::getInstance();
+    return {clock.epochMillis(), clock.now()};
+}
+
+Milliseconds Moment::elapsed() const {
+    const Moment present = now();
+    return std::max(Milliseconds(static_cast<double>(present.epochMillis - epochMillis)), present.uptime - uptime);
+}
+
 void Clock::setEpochMillis(int64_t millis) {
     _epochAtStart = Milliseconds(static_cast<double>(millis)) - _now;
 }

@@ -60,6 +60,16 @@ private:
     std::multimap<Milliseconds, DelayedCall> _calls;
 };
 
+/// A moment as the calendar and the app's clock both have it. The calendar goes on while the computer sleeps, when the
+/// app's clock stands still, but it can also be set back; so the time since is whichever of the two has gone further.
+struct Moment {
+    int64_t epochMillis = 0;
+    Milliseconds uptime{};
+
+    static Moment now();
+    Milliseconds elapsed() const;
+};
+
 /// Sixty frame lengths add up to a hair less than a second, which must not put anything off by a frame.
 constexpr Milliseconds CLOCK_TOLERANCE{0.001};
 

@@ -9,32 +9,22 @@
 #include "common/tools/QLJson.h"
 #include "platform/host/Application.h"
 
-#include <algorithm>
-
 namespace zd {
 namespace {
 
 /// The notices sent lately by the senders of all cores.
 struct Batch : Singleton<Batch> {
     int numErrorsReported = 0;
-    int64_t timeOfLastError = 0;
-    Milliseconds uptimeOfLastError{};
+    Moment lastError;
 
     /// Counts one more notice, unless that is one too many.
     bool admit() {
-        const Clock& clock = Clock::getInstance();
         if (numErrorsReported >= ErrorReportSenderProxy::MAX_ERRORS) {
-            // The calendar goes on while the computer sleeps, when the app's clock stands still, but it can also be
-            // set back, which would hold every notice back for as long again.
-            const auto byCalendar = static_cast<double>(clock.epochMillis() - timeOfLastError);
-            const double sinceLast = std::max(byCalendar, (clock.now() - uptimeOfLastError).count());
-            if (sinceLast <= static_cast<double>(ErrorReportSenderProxy::TOTAL_MILLISECONDS_OF_BLOCKOUT.count()))
-                return false;
+            if (lastError.elapsed() <= ErrorReportSenderProxy::TOTAL_MILLISECONDS_OF_BLOCKOUT) return false;
             numErrorsReported = 0;
         }
         ++numErrorsReported;
-        timeOfLastError = clock.epochMillis();
-        uptimeOfLastError = clock.now();
+        lastError = Moment::now();
         return true;
     }
 };

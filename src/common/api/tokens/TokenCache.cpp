@@ -2,8 +2,6 @@
 
 #include "common/tools/QLJson.h"
 
-#include <algorithm>
-
 namespace zd {
 
 void TokenCache::resetVO() {
@@ -12,17 +10,12 @@ void TokenCache::resetVO() {
 }
 
 std::optional<std::string> TokenCache::freshToken() const {
-    // The calendar goes on while the computer sleeps, when the app's clock stands still, but it can also be set back.
-    const Clock& clock = Clock::getInstance();
-    const auto byCalendar = static_cast<double>(clock.epochMillis() - _timeOfLastUpdate);
-    const double age = std::max(byCalendar, (clock.now() - _uptimeOfLastUpdate).count());
-    return age < static_cast<double>(_lifetime.count()) ? _token : std::nullopt;
+    return _lastUpdate.elapsed() < _lifetime ? _token : std::nullopt;
 }
 
 void TokenCache::store(const std::string& token) {
     _token = token;
-    _timeOfLastUpdate = Clock::getInstance().epochMillis();
-    _uptimeOfLastUpdate = Clock::getInstance().now();
+    _lastUpdate = Moment::now();
 }
 
 void TokenCache::exchange(const HttpRequest& request, TokenErrorCallback onError,

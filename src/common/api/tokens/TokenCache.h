@@ -2,6 +2,7 @@
 
 #include "common/api/requests/QLRequest.h"
 #include "common/tools/JsonFwd.h"
+#include "platform/time/Clock.h"
 
 namespace zd {
 
@@ -38,8 +39,7 @@ protected:
 private:
     std::chrono::milliseconds _lifetime;
     std::optional<std::string> _token;
-    int64_t _timeOfLastUpdate = 0;
-    Milliseconds _uptimeOfLastUpdate{};
+    Moment _lastUpdate;
     std::vector<std::shared_ptr<HttpTransfer>> _transfers;
 };
 
