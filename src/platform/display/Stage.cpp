@@ -91,12 +91,13 @@ void Stage::pointerDown(Point point, int clicks) {
     _pointer = point;
     _pointerPresent = true;
     hover(targetUnderPointer());
+    InteractiveObject* const target = targetUnderPointer();
     // The host counts a press near the last one as its second, even on the object beside it. The first click has
     // changed what lies there only if what it pressed is neither under the pointer now nor where it was pressed.
     const InteractiveObject* before = _pressedBefore.get();
-    if (clicks > 1 && targetUnderPointer() != before && targetAt(_pressedBeforeAt) != before) return;
+    if (clicks > 1 && target != before && targetAt(_pressedBeforeAt) != before) return;
     _pointerIsDown = true;
-    _pressedBefore = _pressed = targetUnderPointer();
+    _pressedBefore = _pressed = target;
     _pressedBeforeAt = point;
     runTurn([&] { setFocus(_pressed->acceptsTyping() ? _pressed.get() : nullptr); });
     raise(_pressed, PointerEvent::TOUCH_BEGIN, PointerEvent::MOUSE_DOWN);
