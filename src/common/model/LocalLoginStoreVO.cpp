@@ -70,11 +70,10 @@ void LocalLoginStoreVO::load() {
 // Another copy of the app, or a keyring that was locked or slow at the load, may have stored other children's logins
 // since, which a save must not wipe. So this run's changes are made again on the record as it is stored now.
 void LocalLoginStoreVO::save() {
-    record();
     if (EncryptedStorageTool::isSupported()) {
         Json stored = readRecord(EncryptedStorageTool::retrieveJSON(ITEM));
         for (const Change& change : _changes) change.applyTo(stored);
-        *_record = std::move(stored);
+        _record = std::make_unique<Json>(std::move(stored));
         _changes.clear();
     }
     EncryptedStorageTool::storeJSON(ITEM, QLJson::stringify(record()));
