@@ -65,11 +65,27 @@ void TestKeyring::thaw() const {
     kill(std::stoi(_session->value), SIGCONT);
 }
 
+namespace {
+
+void callKeyring(const std::string& object, const std::string& methodAndArguments) {
+    const std::string command = "gdbus call --session --dest org.freedesktop.secrets --object-path "
+                                "/org/freedesktop/secrets" +
+                                object + " --method org.freedesktop.Secret." + methodAndArguments + " >/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("The test keyring refused " + methodAndArguments);
+}
+
+} // namespace
+
 void TestKeyring::lock() const {
-    const char* command = "gdbus call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets "
-                          "--method org.freedesktop.Secret.Service.Lock "
-                          "\"['/org/freedesktop/secrets/collection/login']\" >/dev/null";
-    if (std::system(command) != 0) throw std::runtime_error("The test keyring did not lock");
+    callKeyring("", "Service.Lock \"['/org/freedesktop/secrets/collection/login']\"");
+}
+
+void TestKeyring::refuseWrites() const {
+    callKeyring("/collection/login", "Collection.Delete");
+}
+
+void TestKeyring::acceptWrites() const {
+    callKeyring("", "Service.SetAlias default /org/freedesktop/secrets/collection/session");
 }
 
 void TestKeyring::remove() {

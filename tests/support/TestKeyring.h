@@ -15,6 +15,10 @@ public:
     void thaw() const;
     /// For good: nobody is there to give the password.
     void lock() const;
+    /// A keyring that refuses writes still answers reads: its default collection is gone. Accepting writes again
+    /// makes the session's collection the default one.
+    void refuseWrites() const;
+    void acceptWrites() const;
     /// Leaves the desktop without a keyring.
     void remove();
 

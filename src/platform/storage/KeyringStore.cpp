@@ -4,6 +4,7 @@
 
 #include <libsecret/secret.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -97,8 +98,10 @@ struct KeyringStore::Shared {
 
             items = std::move(fetched);
             failedKeys.insert(failedKeys.end(), failed.begin(), failed.end());
+            // A refused write stays unwritten, so that reads still see it and the next exchange tries it again.
             for (const auto& [key, text] : writes)
-                if (unwritten.at(key) == text) unwritten.erase(key);
+                if (unwritten.at(key) == text && std::find(failed.begin(), failed.end(), key) == failed.end())
+                    unwritten.erase(key);
             busy = false;
             changed.notify_all();
         }
@@ -141,8 +144,14 @@ KeyringStore::KeyringStore(std::string application, std::chrono::milliseconds pa
 KeyringStore::~KeyringStore() {
     Shared& shared = *_shared;
     std::unique_lock lock(shared.mutex);
-    shared.changed.wait_for(lock, TIME_FOR_LAST_WRITES, [&] { return shared.unwritten.empty(); });
-    for (const auto& [key, text] : shared.unwritten) shared.failedKeys.push_back(key);
+    // Writes that the keyring has refused are tried once more, and not waited for beyond that.
+    if (!shared.unwritten.empty()) shared.wanted = true;
+    shared.changed.notify_all();
+    shared.changed.wait_for(lock, TIME_FOR_LAST_WRITES,
+                            [&] { return shared.unwritten.empty() || (!shared.wanted && !shared.busy); });
+    for (const auto& [key, text] : shared.unwritten)
+        if (std::find(shared.failedKeys.begin(), shared.failedKeys.end(), key) == shared.failedKeys.end())
+            shared.failedKeys.push_back(key);
     shared.reportFailedWrites();
 
     shared.stopping = true;

@@ -71,8 +71,35 @@ TEST_F(KeyringStoreTest, ALockedKeyringIsNoStoreAndAWriteThatItRefusesIsTold) {
     keyring.lock();
     store.write("login", "secret");
     EXPECT_FALSE(store.open());
-    EXPECT_EQ(store.read("login"), std::nullopt);
     EXPECT_EQ(console, "WARN The keyring did not store the item login\n");
+}
+
+TEST_F(KeyringStoreTest, AWriteThatTheKeyringRefusesIsKeptAndStoredOnceItIsAccepted) {
+    KeyringStore store("Test", PATIENT);
+    ASSERT_TRUE(store.open());
+    keyring.refuseWrites();
+    store.write("login", "new");
+    ASSERT_TRUE(store.open());
+    EXPECT_EQ(store.read("login"), "new");
+    EXPECT_EQ(console, "WARN The keyring did not store the item login\n");
+
+    keyring.acceptWrites();
+    ASSERT_TRUE(store.open());
+    KeyringStore other("Test", PATIENT);
+    ASSERT_TRUE(other.open());
+    EXPECT_EQ(other.read("login"), "new");
+}
+
+TEST_F(KeyringStoreTest, AWriteStillRefusedAtTheEndIsToldOnceMore) {
+    {
+        KeyringStore store("Test", PATIENT);
+        ASSERT_TRUE(store.open());
+        keyring.refuseWrites();
+        store.write("login", "new");
+        ASSERT_TRUE(store.open());
+    }
+    EXPECT_EQ(console, "WARN The keyring did not store the item login\n"
+                       "WARN The keyring did not store the item login\n");
 }
 
 TEST_F(KeyringStoreTest, WithoutAKeyringThereIsNoStore) {
