@@ -19,6 +19,8 @@ public:
 
     /// Posts nothing without a project id and a key.
     void sendError(const QLError& error, const LogValues& params = {});
+    /// The user whom the notices from now on name.
+    void setSession(LogValues session) { _session = std::move(session); }
 
 private:
     Json notice(const QLError& error, const LogValues& params) const;

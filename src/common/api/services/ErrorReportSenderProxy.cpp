@@ -60,7 +60,9 @@ void ErrorReportSenderProxy::sendReport(const ErrorReport& report) {
     auto age = static_cast<int>(trail.size());
     for (const std::string& name : trail)
         params["_notification(" + NumberDigitFormatter::formatNumberToHundreds(--age) + ")"] = name;
-    // The notifier masks the secrets in the whole notice.
+    // One copy of the app serves student after student, so the user is read again for every notice. The notifier
+    // masks the secrets in the whole notice.
+    _airbrake->setSession(UserVO::getInstance().getSession());
     _airbrake->sendError(report.error, params);
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr std::chrono::hours HOURS_OF_ERROR_BLOCKOUT{6};
     static constexpr std::chrono::milliseconds TOTAL_MILLISECONDS_OF_BLOCKOUT = HOURS_OF_ERROR_BLOCKOUT;
 
-    /// Every notice carries the user and the environment of this moment.
+    /// Every notice carries the environment of this moment, and the user of the moment it is sent.
     explicit ErrorReportSenderProxy(std::string_view facadeKey);
 
     void sendReport(const ErrorReport& report);

@@ -2,6 +2,7 @@
 
 #include "common/api/tokens/JsonWebTokenMonitor.h"
 #include "common/model/QLTracker.h"
+#include "common/model/UserVO.h"
 #include "common/tools/PopupConsts.h"
 #include "zendrill/api/ZDOAuthTokenMonitor.h"
 #include "zendrill/api/account/AccountRequests.h"
@@ -30,6 +31,8 @@ void ZDLogoutProxy::logout() {
 
 void ZDLogoutProxy::resetSession() {
     ZDUserVO::getInstance().reset();
+    // Else the notices of whoever uses the app next would name this player.
+    UserVO::getInstance().resetVO();
     ZendrillVO::getInstance().resetVO();
     JsonWebTokenMonitor::getInstance().resetVO();
     ZDOAuthTokenMonitor::getInstance().resetVO();

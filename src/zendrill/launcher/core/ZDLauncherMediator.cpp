@@ -217,6 +217,8 @@ void ZDLauncherMediator::handlePopupOkClick(std::string_view message) {
 }
 
 void ZDLauncherMediator::resetDataAndReturnToLoginMenu() {
+    // The server has ended the player's session, so none of it is kept for whoever uses the app next.
+    ZDLogoutProxy::resetSession();
     sendNotification(Notes::LOAD_LOGIN_MENU);
 }
 
