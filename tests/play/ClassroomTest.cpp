@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 constexpr const char* PASSWORD = "Tadpole-42";
 constexpr int UNTIL_THE_NEXT_POLL = 21 * 60;
+constexpr int UNTIL_A_TIME_OUT = 31 * 60;
 
 /// One copy of the app in a classroom, which serves student after student.
 class Classroom : public testing::Test {
@@ -69,6 +70,21 @@ TEST_F(Classroom, ANoticeNamesTheStudentWhoIsSignedInWhenItIsSentAndNobodyAfterA
     practiseAndFailToReport();
 
     EXPECT_THAT(namedInNotices(), ElementsAre("mia", "", "leo", "leo", ""));
+}
+
+TEST_F(Classroom, AForcedSignOutEndsTheStudentsCallsSoThatNoneOfThemTurnsUpForTheNext) {
+    player->signIn("mia", PASSWORD);
+    network->spoil("GET /api/users/*/top_scores", Fault::Stall);
+    player->clickOn(Player::SCORES);
+    // While mia's scores are on their way, the server ends her session, which the poll finds.
+    server.addUser("mia", PASSWORD);
+    player->frames(UNTIL_THE_NEXT_POLL);
+    player->answer("You are no longer logged in.", Player::OK);
+
+    player->signIn("leo", PASSWORD);
+    player->frames(UNTIL_A_TIME_OUT);
+    EXPECT_TRUE(network->hasStruck());
+    EXPECT_THAT(player->texts(), ElementsAre("leo"));
 }
 
 } // namespace

@@ -217,8 +217,10 @@ void ZDLauncherMediator::handlePopupOkClick(std::string_view message) {
 }
 
 void ZDLauncherMediator::resetDataAndReturnToLoginMenu() {
-    // The server has ended the player's session, so none of it is kept for whoever uses the app next.
+    // The server has ended the player's session, so none of it is kept for whoever uses the app next, and no call
+    // that the player started can still answer or fail over the next player's screens.
     ZDLogoutProxy::resetSession();
+    sendNotification(Notes::CLEAR_ALL_PROXIES);
     sendNotification(Notes::LOAD_LOGIN_MENU);
 }
 
