@@ -87,5 +87,21 @@ TEST_F(Classroom, AForcedSignOutEndsTheStudentsCallsSoThatNoneOfThemTurnsUpForTh
     EXPECT_THAT(player->texts(), ElementsAre("leo"));
 }
 
+TEST_F(Classroom, AStudentSentBackToSignInByAFailureLeavesTheNextOneToldOfTheirOwnChallenges) {
+    const int zaraId = server.addUser("zara", PASSWORD);
+    for (const int student : {miaId, leoId}) {
+        server.makeBuddies(student, zaraId);
+        server.addGame(zaraId, 40, student);
+    }
+    player->signIn("mia", PASSWORD);
+    player->answer("You have one pending challenge.", Player::OK);
+    network->spoil("GET /api/users/*/friends", Fault::ServerError);
+    player->clickOn(Player::CHALLENGE);
+    player->answer("Could not load your list of Rere Zovaviz.", Player::OK);
+
+    player->signIn("leo", PASSWORD);
+    player->waitFor(Driver::textWith("You have one pending challenge."));
+}
+
 } // namespace
 } // namespace zd

@@ -211,16 +211,21 @@ void ZDLauncherMediator::handlePopupNoClick(std::string_view message) {
 
 void ZDLauncherMediator::handlePopupOkClick(std::string_view message) {
     if (std::find(std::begin(FAILURE_TEXTS), std::end(FAILURE_TEXTS), message) != std::end(FAILURE_TEXTS))
-        sendNotification(Notes::LOAD_LOGIN_MENU);
+        returnToSignIn();
     else
         QLLauncherMediator::handlePopupOkClick(message);
 }
 
 void ZDLauncherMediator::resetDataAndReturnToLoginMenu() {
-    // The server has ended the player's session, so none of it is kept for whoever uses the app next, and no call
-    // that the player started can still answer or fail over the next player's screens.
+    returnToSignIn();
+}
+
+void ZDLauncherMediator::returnToSignIn() {
+    // Whoever signs in next may be someone else, so nothing of this player's session is kept for them, and no call
+    // that this player started can still answer or fail over their screens.
     ZDLogoutProxy::resetSession();
     sendNotification(Notes::CLEAR_ALL_PROXIES);
+    _root.forgetLastLogin();
     sendNotification(Notes::LOAD_LOGIN_MENU);
 }
 

@@ -36,6 +36,8 @@ private:
     void refuseLogin(std::string_view alert);
     void onRegisterChallengePopupMediator();
     void onSignedOut();
+    /// Sends the player back to sign in after a failure, signed out on this device.
+    void returnToSignIn();
     void displayStatusUpdateTip(const UserStatusUpdate& update);
     void showSignOutPopupQuery();
     /// This build asks nothing after a practice game.
