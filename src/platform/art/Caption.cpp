@@ -41,7 +41,8 @@ CaptionFigure Caption::typeset() const {
         start += line.size() + 1;
         const GlyphRun run = figure.font->layOut(line, true);
         const double left = -run.ink.x - run.ink.width * share;
-        for (const auto& glyph : run.glyphs) figure.glyphs.push_back({glyph.index, {left + glyph.x, baseline}});
+        for (const auto& glyph : run.glyphs)
+            if (glyph.font) figure.glyphs.push_back({glyph.font, glyph.index, {left + glyph.x, baseline}});
         ink = ink.united({left + run.ink.x, baseline + run.ink.y, run.ink.width, run.ink.height});
     }
     if (ink.isEmpty()) return figure;

@@ -37,7 +37,7 @@ struct FigurePainter {
 
     void operator()(const CaptionFigure& figure) const {
         Path path;
-        for (const auto& glyph : figure.glyphs) figure.font->addOutline(path, glyph.index, figure.size, glyph.origin);
+        for (const auto& glyph : figure.glyphs) glyph.font->addOutline(path, glyph.index, figure.size, glyph.origin);
         const Polylines outline = path.flattened(toPixels);
         stroke(outline, figure.paint, {.width = 2 * figure.paint.strokeWidth, .join = Pen::Join::Round});
         fill(outline, figure.paint, figure.ink);

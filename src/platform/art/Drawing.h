@@ -40,6 +40,8 @@ struct BoxFigure {
 
 struct CaptionFigure {
     struct Glyph {
+        /// The caption's face, or another where that lacks the character.
+        const Font* font;
         int index;
         Point origin;
 

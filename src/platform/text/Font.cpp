@@ -20,6 +20,20 @@ constexpr size_t MAX_COVERAGE_BYTES = 4 << 20;
 /// How far, in pixels, a drawn curve may stray from the true one.
 constexpr float FLATNESS = 0.1f;
 
+/// Characters that only steer the text, such as a zero-width space or a mark of writing direction, and controls that
+/// are no line break.
+bool takesNoRoom(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0xAD ||
+           (character >= 0x200B && character <= 0x200F) || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x206F) || character == 0xFEFF;
+}
+
+/// Within a line, a tab or a line break shows as the space that it stands for.
+bool standsForASpace(char32_t character) {
+    return character == U'\t' || character == U'\n' || character == U'\r' || character == 0x85 || character == 0x2028 ||
+           character == 0x2029;
+}
+
 /// A glyph's vertices, in font units with y growing upward.
 class Outline {
 public:
@@ -37,7 +51,8 @@ private:
 
 } // namespace
 
-Font::Font(std::string_view file, Height height) : _info(std::make_unique<stbtt_fontinfo>()) {
+Font::Font(std::string_view file, Height height, std::shared_ptr<const Font> fallback)
+    : _info(std::make_unique<stbtt_fontinfo>()), _fallback(std::move(fallback)) {
     if (!stbtt_InitFont(_info.get(), reinterpret_cast<const unsigned char*>(file.data()), 0))
         throw std::runtime_error("An embedded font cannot be read");
     _emsPerUnit = stbtt_ScaleForMappingEmToPixels(_info.get(), 1);
@@ -52,16 +67,24 @@ Font::Font(std::string_view file, Height height) : _info(std::make_unique<stbtt_
 Font::~Font() = default;
 
 const Font::Metrics& Font::glyphOf(char32_t character) const {
-    const auto [entry, isNew] = _metrics.try_emplace(character);
-    if (isNew) {
-        const int index = stbtt_FindGlyphIndex(_info.get(), static_cast<int>(character));
-        int advance = 0, left = 0, bottom = 0, right = 0, top = 0;
-        stbtt_GetGlyphHMetrics(_info.get(), index, &advance, nullptr);
-        stbtt_GetGlyphBox(_info.get(), index, &left, &bottom, &right, &top);
-        const double em = _emsPerUnit;
-        entry->second = {index, advance * em, {left * em, -top * em, (right - left) * em, (top - bottom) * em}};
-    }
-    return entry->second;
+    if (const auto known = _metrics.find(character); known != _metrics.end()) return known->second;
+    return _metrics.emplace(character, find(character)).first->second;
+}
+
+Font::Metrics Font::find(char32_t character) const {
+    if (standsForASpace(character)) return glyphOf(U' ');
+    if (takesNoRoom(character)) return {nullptr, 0, 0, {}};
+    const int index = stbtt_FindGlyphIndex(_info.get(), static_cast<int>(character));
+    // Some faces draw their sign for a missing glyph much like a letter, so the last face of the chain draws it.
+    return index == 0 && _fallback ? _fallback->glyphOf(character) : measure(index);
+}
+
+Font::Metrics Font::measure(int glyph) const {
+    int advance = 0, left = 0, bottom = 0, right = 0, top = 0;
+    stbtt_GetGlyphHMetrics(_info.get(), glyph, &advance, nullptr);
+    stbtt_GetGlyphBox(_info.get(), glyph, &left, &bottom, &right, &top);
+    const double em = _emsPerUnit;
+    return {this, glyph, advance * em, {left * em, -top * em, (right - left) * em, (top - bottom) * em}};
 }
 
 double Font::kerningOf(int left, int right) const {
@@ -74,9 +97,11 @@ GlyphRun Font::layOut(std::string_view text, bool kerning) const {
     GlyphRun run;
     for (char32_t character : decodeUtf8(text)) {
         const Metrics& glyph = glyphOf(character);
-        if (kerning && !run.glyphs.empty()) run.width += kerningOf(run.glyphs.back().index, glyph.index);
-        run.glyphs.push_back({glyph.index, run.width});
-        run.ink = run.ink.united({run.width + glyph.ink.x, glyph.ink.y, glyph.ink.width, glyph.ink.height});
+        if (kerning && !run.glyphs.empty() && glyph.font == this && run.glyphs.back().font == this)
+            run.width += kerningOf(run.glyphs.back().index, glyph.index);
+        run.glyphs.push_back({glyph.font, glyph.index, run.width});
+        if (glyph.font)
+            run.ink = run.ink.united({run.width + glyph.ink.x, glyph.ink.y, glyph.ink.width, glyph.ink.height});
         run.width += glyph.advance;
     }
     return run;

@@ -15,11 +15,14 @@ struct stbtt_fontinfo;
 
 namespace zd {
 
+class Font;
 class Path;
 
 /// Glyphs set side by side on a baseline that starts at (0, 0). Lengths are in ems.
 struct GlyphRun {
     struct Glyph {
+        /// The face that draws it, which may be another than the run's; none for a character that takes no room.
+        const Font* font;
         int index;
         double x;
     };
@@ -49,8 +52,9 @@ public:
     /// Glyphs are drawn at this many positions across a pixel.
     static constexpr int PHASES = 4;
 
-    /// `file` must outlive the font, and is trusted: only the embedded fonts may be given.
-    Font(std::string_view file, Height height);
+    /// `file` must outlive the font, and is trusted: only the embedded fonts may be given. A character that the face
+    /// lacks is taken from `fallback`, or else drawn as the face's sign for a missing glyph.
+    Font(std::string_view file, Height height, std::shared_ptr<const Font> fallback = nullptr);
     ~Font();
 
     double ascent() const { return _ascent; }
@@ -68,16 +72,20 @@ public:
 
 private:
     struct Metrics {
+        const Font* font;
         int index;
         double advance;
         Rect ink;
     };
 
     const Metrics& glyphOf(char32_t character) const;
+    Metrics find(char32_t character) const;
+    Metrics measure(int glyph) const;
     double kerningOf(int left, int right) const;
     GlyphCoverage rasterise(int glyph, double size, int phase, double slant) const;
 
     std::unique_ptr<stbtt_fontinfo> _info;
+    std::shared_ptr<const Font> _fallback;
     double _emsPerUnit;
     double _ascent;
     double _descent;

@@ -24,10 +24,11 @@ private:
     friend Singleton;
     FontLibrary();
 
-    std::shared_ptr<const Font> _letters;
-    std::shared_ptr<const Font> _display;
+    // In this order, because each face falls back on one made before it.
     std::shared_ptr<const Font> _device;
     std::shared_ptr<const Font> _deviceBold;
+    std::shared_ptr<const Font> _letters;
+    std::shared_ptr<const Font> _display;
     std::map<std::string, Face, std::less<>> _registered;
 };
 

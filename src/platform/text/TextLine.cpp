@@ -47,10 +47,10 @@ void TextLine::draw(Image& target, Point origin, Pixel colour) const {
     const Rect withinReach{-reach, -reach, target.width() + 2 * reach, target.height() + 2 * reach};
     for (const GlyphRun::Glyph& glyph : _run.glyphs) {
         const double x = origin.x + glyph.x * _size;
-        if (!withinReach.contains({x, origin.y})) continue;
+        if (!glyph.font || !withinReach.contains({x, origin.y})) continue;
         const int phase = toInt((x - std::floor(x)) * Font::PHASES);
-        blend(target, _font->coverage(glyph.index, _size, phase, _slant), toInt(std::floor(x)), roundToInt(origin.y),
-              colour);
+        blend(target, glyph.font->coverage(glyph.index, _size, phase, _slant), toInt(std::floor(x)),
+              roundToInt(origin.y), colour);
     }
 }
 

@@ -57,5 +57,37 @@ TEST_F(TextLineTest, OddInputIsDrawnSafely) {
     EXPECT_NE(image, Image(10, 10));
 }
 
+/// What the line draws at size 40, cut to its ink.
+Image pixelsOf(std::string_view text, Face face) {
+    const TextLine line(text, {face, 40});
+    Image image(400, 80);
+    line.draw(image, {10, 60}, RED);
+    return image;
+}
+
+TEST_F(TextLineTest, ACharacterThatAFaceLacksIsTakenFromAFaceThatHasIt) {
+    // Neither of our own two faces has a Hebrew or a Cyrillic letter, and no face has an emoji: the device face draws
+    // all three, the last as its sign for a missing glyph, which in the display face would look like an "x".
+    for (const char* lacking : {"\u05E9", "\u0416", "\U0001F600"})
+        for (Face face : {Face::Letters, Face::Display})
+            EXPECT_EQ(pixelsOf(lacking, face), pixelsOf(lacking, Face::Device)) << lacking;
+    // An accent that the display face lacks comes from the letters' face, and sits over the letter before it.
+    EXPECT_EQ(TextLine("e\u0301", {Face::Display, 40}).width(), TextLine("e", {Face::Display, 40}).width());
+    EXPECT_NE(pixelsOf("e\u0301", Face::Display), pixelsOf("e", Face::Display));
+}
+
+TEST_F(TextLineTest, ControlsAndZeroWidthCharactersShowAsNothingOrAsASpace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\tb", "a b"},          {"a\nb", "a b"},    {"a\u2028b", "a b"}, {"a\u200Bb", "ab"},
+        {"a\u202Eb\u202C", "ab"}, {"\u200Fab", "ab"}, {"a\1b\177", "ab"},  {"\uFEFFab", "ab"}};
+    for (const auto& [odd, plain] : cases) {
+        for (Face face : {Face::Letters, Face::Display, Face::Device}) {
+            EXPECT_EQ(pixelsOf(odd, face), pixelsOf(plain, face)) << odd;
+            EXPECT_EQ(TextLine(odd, {face, 40}).width(), TextLine(plain, {face, 40}).width()) << odd;
+        }
+    }
+    EXPECT_EQ(pixelsOf(std::string("a\0b", 3), Face::Display), pixelsOf("ab", Face::Display));
+}
+
 } // namespace
 } // namespace zd
