@@ -202,6 +202,29 @@ TEST_F(Buddies, RequestsAreAnsweredOneAfterAnother) {
     EXPECT_THAT(buddyRows(mia), ElementsAre("ava|playBtn", "cleo|playBtn"));
 }
 
+TEST(OddLists, LineBreaksInANameOrASchoolShowAsSpaces) {
+    LoopbackServer server;
+    server.otherwise([](const LoopbackServer::Request&) { return LoopbackServer::Answer{}; });
+    server.on("/api/app_version/validate", {.body = R"({"code":"OK"})"});
+    server.on("/oauth/token", {.body = R"({"access_token":"token","expires_in":7200})"});
+    server.on("/tokens/setup", {.body = R"({"id":1,"currentCompetition":1,"currentRoundNumber":1})"});
+    server.on("/api/users/1/user_status", {.body = R"({"friendRequests":0,"requestedChallenges":0})"});
+    server.on("/api/users/1/friends", {.body = R"([{"id":2,"username":"ava\nlee","avatarUrl":"/no-key.png"}])"});
+    server.on("/api/users/1/challenges", {.body = "[]"});
+    server.on("/api/users/1/friend_requests", {.body = R"([{"id":3,"username":"ben\r\nbo","avatarUrl":"/x.png"}])"});
+    server.on("/api/users/",
+              {.body = R"([{"id":4,"username":"a\nb\nc","studentClasses":[{"schoolName":"x\ny\rz"}]}])"});
+
+    Player mia(server.url());
+    mia.signIn("mia", PASSWORD);
+    use(mia, Player::CHALLENGE);
+    EXPECT_THAT(buddyRows(mia), ElementsAre("ava lee|playBtn"));
+    use(mia, Player::REQUESTS_TAB);
+    EXPECT_TRUE(mia.shows(Driver::text("ben bo")));
+    searchFor(mia, "abc");
+    mia.answer("Would you like to add a b c\nfrom x y z?", Player::NO);
+}
+
 TEST(OddLists, AMalformedRowIsLeftOutAndAnAnswerThatIsNoListIsAFailure) {
     LoopbackServer server;
     server.otherwise([](const LoopbackServer::Request&) { return LoopbackServer::Answer{}; });

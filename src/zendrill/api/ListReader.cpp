@@ -23,6 +23,12 @@ std::optional<std::vector<Record>> readList(std::string_view answer, std::option
     return records;
 }
 
+/// A name shows on one line: a line break within it would add lines to a row or a popup that has no room for them.
+std::string oneLine(std::string text) {
+    for (const char* lineBreak : {"\r\n", "\n", "\r"}) text = StringTool::replaceAll(text, lineBreak, " ");
+    return text;
+}
+
 /// No score is left out, because the ones after it would move up a place.
 std::optional<int> readScore(const Json& row) {
     return std::max(QLJson::looseInteger(row).value_or(0), 0);
@@ -32,7 +38,7 @@ std::optional<BuddyRecord> readBuddy(const Json& row) {
     const auto id = QLJson::looseInteger(row, "id");
     const auto username = QLJson::text(row, "username");
     if (!id || !username) return std::nullopt;
-    return BuddyRecord{*id, *username, QLJson::text(row, "avatarUrl").value_or("")};
+    return BuddyRecord{*id, oneLine(*username), QLJson::text(row, "avatarUrl").value_or("")};
 }
 
 std::optional<FoundPlayer> readFoundPlayer(const Json& row) {
@@ -40,8 +46,8 @@ std::optional<FoundPlayer> readFoundPlayer(const Json& row) {
     if (!player) return std::nullopt;
     const Json* classes = QLJson::array(row, "studentClasses");
     const bool hasClass = classes && !classes->empty();
-    return FoundPlayer{player->id, player->username,
-                       hasClass ? QLJson::text(classes->front(), "schoolName") : std::nullopt};
+    const auto school = hasClass ? QLJson::text(classes->front(), "schoolName") : std::nullopt;
+    return FoundPlayer{player->id, player->username, school ? std::optional(oneLine(*school)) : std::nullopt};
 }
 
 ChallengeRecord::State stateNamed(const std::optional<std::string>& name) {
