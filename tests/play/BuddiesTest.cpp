@@ -8,8 +8,10 @@ namespace zd {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr const char* PASSWORD = "Tadpole-42";
@@ -48,6 +50,15 @@ std::vector<std::string> buddyRows(Player& player) {
         rows.insert(rows.begin(), texts + button);
     }
     return rows;
+}
+
+/// Lets student 1 sign in, with nothing waiting. Any path not answered later gets an empty answer.
+void answerSignIn(LoopbackServer& server) {
+    server.otherwise([](const LoopbackServer::Request&) { return LoopbackServer::Answer{}; });
+    server.on("/api/app_version/validate", {.body = R"({"code":"OK"})"});
+    server.on("/oauth/token", {.body = R"({"access_token":"token","expires_in":7200})"});
+    server.on("/tokens/setup", {.body = R"({"id":1,"currentCompetition":1,"currentRoundNumber":1})"});
+    server.on("/api/users/1/user_status", {.body = R"({"friendRequests":0,"requestedChallenges":0})"});
 }
 
 class Buddies : public testing::Test {
@@ -204,11 +215,7 @@ TEST_F(Buddies, RequestsAreAnsweredOneAfterAnother) {
 
 TEST(OddLists, LineBreaksInANameOrASchoolShowAsSpaces) {
     LoopbackServer server;
-    server.otherwise([](const LoopbackServer::Request&) { return LoopbackServer::Answer{}; });
-    server.on("/api/app_version/validate", {.body = R"({"code":"OK"})"});
-    server.on("/oauth/token", {.body = R"({"access_token":"token","expires_in":7200})"});
-    server.on("/tokens/setup", {.body = R"({"id":1,"currentCompetition":1,"currentRoundNumber":1})"});
-    server.on("/api/users/1/user_status", {.body = R"({"friendRequests":0,"requestedChallenges":0})"});
+    answerSignIn(server);
     server.on("/api/users/1/friends", {.body = R"([{"id":2,"username":"ava\nlee","avatarUrl":"/no-key.png"}])"});
     server.on("/api/users/1/challenges", {.body = "[]"});
     server.on("/api/users/1/friend_requests", {.body = R"([{"id":3,"username":"ben\r\nbo","avatarUrl":"/x.png"}])"});
@@ -225,13 +232,24 @@ TEST(OddLists, LineBreaksInANameOrASchoolShowAsSpaces) {
     mia.answer("Would you like to add a b c\nfrom x y z?", Player::NO);
 }
 
+TEST(OddLists, WhatTheServerSaysStaysOnOneLineOfTheLog) {
+    LoopbackServer server;
+    answerSignIn(server);
+    server.on("/api/users/1/friends",
+              {.body = R"([{"id":2,"username":"ava","avatarUrl":"/a.png\nERROR forged\r\u001b[2J"}])"});
+    server.on("/api/users/1/challenges", {.body = "[]"});
+
+    Player mia(server.url());
+    mia.signIn("mia", PASSWORD);
+    use(mia, Player::CHALLENGE);
+    mia.frames(60);
+    EXPECT_THAT(mia.log(), HasSubstr("avatar key from \"/a.png\\nERROR forged\\r\\x1B[2J\"\n"));
+    EXPECT_THAT(mia.log(), Not(HasSubstr("\nERROR forged")));
+}
+
 TEST(OddLists, AMalformedRowIsLeftOutAndAnAnswerThatIsNoListIsAFailure) {
     LoopbackServer server;
-    server.otherwise([](const LoopbackServer::Request&) { return LoopbackServer::Answer{}; });
-    server.on("/api/app_version/validate", {.body = R"({"code":"OK"})"});
-    server.on("/oauth/token", {.body = R"({"access_token":"token","expires_in":7200})"});
-    server.on("/tokens/setup", {.body = R"({"id":1,"currentCompetition":1,"currentRoundNumber":1})"});
-    server.on("/api/users/1/user_status", {.body = R"({"friendRequests":0,"requestedChallenges":0})"});
+    answerSignIn(server);
     server.on("/api/users/1/friends", {.body = R"([{"id":2,"username":"ava","avatarUrl":"/no-key.png"}, null, {"id":3},
                                                    {"id":4,"username":"ben","avatarUrl":"/1-2-3.png"}])"});
     server.on("/api/users/1/challenges", {.body = R"([7, {"id":1,"challengerId":9,"state":"my_turn"},

@@ -11,6 +11,7 @@ namespace zd {
 /// The debug console, and the place where exceptions that no handler caught end up.
 class Console : public Singleton<Console> {
 public:
+    /// Writes one line: line breaks and other controls within it are written as escapes such as "\n".
     void write(std::string_view line) const;
     /// Sends lines somewhere other than standard error.
     void setSink(std::function<void(std::string_view)> sink) { _sink = std::move(sink); }
