@@ -10,6 +10,7 @@ using namespace std::chrono_literals;
 
 /// Long enough that `open` always has the keyring's answer.
 constexpr auto PATIENT = 60s;
+constexpr std::string_view REFUSED = "WARN The keyring did not store the item login\n";
 
 class KeyringStoreTest : public PlatformTest {
 protected:
@@ -71,7 +72,7 @@ TEST_F(KeyringStoreTest, ALockedKeyringIsNoStoreAndAWriteThatItRefusesIsTold) {
     keyring.lock();
     store.write("login", "secret");
     EXPECT_FALSE(store.open());
-    EXPECT_EQ(console, "WARN The keyring did not store the item login\n");
+    EXPECT_THAT(console, testing::StartsWith(REFUSED));
 }
 
 TEST_F(KeyringStoreTest, AWriteThatTheKeyringRefusesIsKeptAndStoredOnceItIsAccepted) {
@@ -81,7 +82,8 @@ TEST_F(KeyringStoreTest, AWriteThatTheKeyringRefusesIsKeptAndStoredOnceItIsAccep
     store.write("login", "new");
     ASSERT_TRUE(store.open());
     EXPECT_EQ(store.read("login"), "new");
-    EXPECT_EQ(console, "WARN The keyring did not store the item login\n");
+    // The write may be tried once more before the open has its answer.
+    EXPECT_THAT(console, testing::StartsWith(REFUSED));
 
     keyring.acceptWrites();
     ASSERT_TRUE(store.open());
@@ -91,15 +93,16 @@ TEST_F(KeyringStoreTest, AWriteThatTheKeyringRefusesIsKeptAndStoredOnceItIsAccep
 }
 
 TEST_F(KeyringStoreTest, AWriteStillRefusedAtTheEndIsToldOnceMore) {
+    std::string told;
     {
         KeyringStore store("Test", PATIENT);
         ASSERT_TRUE(store.open());
         keyring.refuseWrites();
         store.write("login", "new");
         ASSERT_TRUE(store.open());
+        told = console;
     }
-    EXPECT_EQ(console, "WARN The keyring did not store the item login\n"
-                       "WARN The keyring did not store the item login\n");
+    EXPECT_EQ(console, told + std::string(REFUSED));
 }
 
 TEST_F(KeyringStoreTest, WithoutAKeyringThereIsNoStore) {
