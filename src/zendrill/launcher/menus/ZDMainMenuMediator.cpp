@@ -2,6 +2,7 @@
 
 #include "common/api/QLController.h"
 #include "common/model/QLTracker.h"
+#include "platform/mvc/Facade.h"
 #include "zendrill/api/game/ZDTopScoresProxy.h"
 #include "zendrill/model/ZDLauncherNotifications.h"
 #include "zendrill/model/ZDTrackEvents.h"
@@ -44,6 +45,10 @@ void ZDMainMenuMediator::onGoToQLClick() {
 
 void ZDMainMenuMediator::clearMediatorData() {
     sendNotification(Notes::STOP_USER_STATUS_POLL);
+    // The scores' waiting popup can be dismissed, and scores that came after the menu would cover a game's board or
+    // take its popup away.
+    if (Facade* core = facade())
+        if (auto* scores = core->retrieveProxy<ZDTopScoresProxy>(ZDTopScoresProxy::NAME)) scores->dispose();
     QLMediator::clearMediatorData();
 }
 

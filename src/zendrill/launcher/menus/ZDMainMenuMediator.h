@@ -5,7 +5,7 @@
 
 namespace zd {
 
-/// Answers the main menu's buttons, and has the status poll run for as long as the menu is there.
+/// Answers the main menu's buttons, and has the status poll and the top scores run for as long as the menu is there.
 class ZDMainMenuMediator : public QLMediator {
 public:
     static constexpr std::string_view NAME = "ZDMainMenuMediator";

@@ -139,6 +139,32 @@ TEST_F(Launcher, ScoresThatAreStillOnTheirWayGoWithThePlayerWhoSignsOut) {
     EXPECT_THAT(findAll<ZDScoresPopupView>(), IsEmpty());
 }
 
+TEST_F(Launcher, ScoresThatAreStillOnTheirWayStayWithTheMainMenu) {
+    start();
+    const std::shared_ptr<HttpBackend> realNetwork = HttpClient::getInstance().backend;
+    // Into a game, whose board they would cover, or back to the login menu.
+    for (const std::string_view away : {Notes::LOAD_ZENDRILL_MODULE, Notes::LOAD_LOGIN_MENU}) {
+        HttpClient::getInstance().backend = realNetwork;
+        signIn();
+        Milliseconds delay = Seconds(1);
+        VirtualNetwork::install(
+            [](const HttpRequest& wire) {
+                // A competition's new game is the only call that posts.
+                if (wire.method == "POST") return HttpAnswer{201, R"({"id":7,"letters":"CATDOGSBIRHENUM"})"};
+                return HttpAnswer{200, "[321]"};
+            },
+            [&] { return delay; });
+        root->curView()->sendEvent(ZDMainMenuView::SCORES_BTN_CLICKED);
+        clickButton("cancelBtn");
+        delay = {};
+        core().sendNotification(away);
+        runFor(Seconds(2));
+        EXPECT_NE(screen(), ZDMainMenuView::VIEW_NAME) << away;
+        EXPECT_THAT(findAll<ZDScoresPopupView>(), IsEmpty()) << away;
+        EXPECT_THAT(popups(), IsEmpty()) << away;
+    }
+}
+
 TEST_F(Launcher, AFailureThatEndsAChallengeLeavesNothingOfItForTheNextGame) {
     start();
     const int leo = server.addUser("leo", "Newt-7");
