@@ -2,6 +2,9 @@
 
 #include "common/tools/CustomEvent.h"
 #include "common/tools/PopupConsts.h"
+#include "platform/mvc/Facade.h"
+#include "zendrill/api/buddies/ZDChallengeProxy.h"
+#include "zendrill/api/buddies/ZDFriendProxy.h"
 #include "zendrill/launcher/buddies/ZDRequestBuddyComponent.h"
 #include "zendrill/model/ZDLauncherNotifications.h"
 #include "zendrill/model/ZDPopupVO.h"
@@ -99,6 +102,15 @@ std::optional<std::string> ZDChallengePopupMediator::objectionTo(const FoundPlay
     if (_popup.isInRequestList(player.id))
         return player.username + std::string(PopupConsts::ZD_CANT_ADD_THEY_ALREADY_INVITED_YOU_ALERT_PART_2);
     return std::nullopt;
+}
+
+void ZDChallengePopupMediator::clearMediatorData() {
+    // Their waiting popup can be dismissed. A late answer would hide the popup of whatever came next, and a late
+    // failure would show over a game with OK as its only way on, back to the login menu.
+    if (Facade* core = facade())
+        for (const std::string_view name : {ZDFriendProxy::NAME, ZDChallengeProxy::NAME})
+            if (auto* call = core->retrieveProxy<ZDProxy>(name)) call->dispose();
+    QLMediator::clearMediatorData();
 }
 
 void ZDChallengePopupMediator::handlePopupYesClick(std::string_view message) {

@@ -8,7 +8,8 @@ namespace zd {
 class CustomEvent;
 
 /// Serves one opening of the challenge popup, which it builds: it fetches what the popup asks for, judges the result of
-/// a search, and starts challenge games. It outlives the popup's closing, but then acts on no answer.
+/// a search, and starts challenge games. It outlives the popup's closing, but then acts on no answer; its clearing
+/// gives up the calls that are still on their way.
 class ZDChallengePopupMediator : public QLMediator {
 public:
     static constexpr std::string_view NAME = "ZDChallengePopupMediator";
@@ -18,6 +19,7 @@ public:
     void onRegister() override;
     Interests listNotificationInterests() const override;
     void handleNotification(const Notification& note) override;
+    void clearMediatorData() override;
 
 private:
     void handlePopupYesClick(std::string_view message) override;

@@ -165,6 +165,26 @@ TEST_F(Launcher, ScoresThatAreStillOnTheirWayStayWithTheMainMenu) {
     }
 }
 
+TEST_F(Launcher, ABuddyListThatIsStillOnItsWayCannotEndTheGameThatFollows) {
+    start();
+    signIn();
+    Milliseconds delay = Seconds(1);
+    VirtualNetwork::install(
+        [](const HttpRequest& wire) {
+            if (wire.method == "POST") return HttpAnswer{201, R"({"id":7,"letters":"CATDOGSBIRHENUM"})"};
+            return HttpAnswer{500, ""};
+        },
+        [&] { return delay; });
+    core().sendNotification(Notes::SHOW_CHALLENGE_POPUP);
+    clickButton("cancelBtn");
+    delay = {};
+    core().sendNotification(Notes::LOAD_ZENDRILL_MODULE);
+    runFor(Seconds(2));
+    // Its failure would have offered only the way back to the login menu.
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_TRUE(root->curModule());
+}
+
 TEST_F(Launcher, AFailureThatEndsAChallengeLeavesNothingOfItForTheNextGame) {
     start();
     const int leo = server.addUser("leo", "Newt-7");
