@@ -34,7 +34,7 @@ long setting(const char* variable, long fallback) {
 // The app is run afresh with one seed after another, odd ones by touch. For a longer or another test:
 //     ZENDRILL_MONKEY_SEED=100 ZENDRILL_MONKEY_ACTIONS=1000000 build/debug/bin/monkey_tests
 TEST(Monkey, GetsEverywhereAndBreaksNothing) {
-    const long actions = setting("ZENDRILL_MONKEY_ACTIONS", 15'000);
+    const long actions = setting("ZENDRILL_MONKEY_ACTIONS", 60'000);
     Tally tally;
     for (long seed = setting("ZENDRILL_MONKEY_SEED", 0); tally.actions < actions; ++seed) {
         // This must be out before a sanitizer ends the process.
