@@ -15,6 +15,7 @@
 #include "zendrill/api/buddies/ZDAvatarProxy.h"
 #include "zendrill/api/buddies/ZDChallengeProxy.h"
 #include "zendrill/api/buddies/ZDFriendProxy.h"
+#include "zendrill/launcher/buddies/ZDChallengePopupMediator.h"
 #include "zendrill/launcher/core/NotificationBodies.h"
 #include "zendrill/launcher/core/ZDLauncherJunctionMediator.h"
 #include "zendrill/launcher/core/ZDLauncherMediator.h"
@@ -72,11 +73,19 @@ void ZDLogoutController::execute(const Notification&) {
 
 void ZDFriendsController::execute(const Notification& note) {
     sendNotification(QLNotifications::SHOW_SAVING_POPUP, PopupConsts::LOADING_DATA_MSG);
+    // The challenge popup's calls end with its mediator, which may go while a new token is on its way.
+    const Weak<Mediator> asker = facade()->retrieveMediator(ZDChallengePopupMediator::NAME);
+    const auto isWanted = [self = share(this), asker, asked = static_cast<bool>(asker)] {
+        return !asked || (asker && self->facade()->retrieveMediator(ZDChallengePopupMediator::NAME) == asker.get());
+    };
     const ZDUserVO& user = ZDUserVO::getInstance();
     ZDOAuthTokenMonitor::getInstance().retrieveOAuthToken(
-        user.userName, user.password, [self = share(this), note](const std::string& token) { self->call(note, token); },
-        [self = share(this), note](const TokenError& error) {
-            obtainProxy<ZDFriendProxy>(*self->facade())->customOAuthTokenLoadError(error, note);
+        user.userName, user.password,
+        [self = share(this), note, isWanted](const std::string& token) {
+            if (isWanted()) self->call(note, token);
+        },
+        [self = share(this), note, isWanted](const TokenError& error) {
+            if (isWanted()) obtainProxy<ZDFriendProxy>(*self->facade())->customOAuthTokenLoadError(error, note);
         });
 }
 

@@ -167,22 +167,31 @@ TEST_F(Launcher, ScoresThatAreStillOnTheirWayStayWithTheMainMenu) {
 
 TEST_F(Launcher, ABuddyListThatIsStillOnItsWayCannotEndTheGameThatFollows) {
     start();
-    signIn();
-    Milliseconds delay = Seconds(1);
-    VirtualNetwork::install(
-        [](const HttpRequest& wire) {
-            if (wire.method == "POST") return HttpAnswer{201, R"({"id":7,"letters":"CATDOGSBIRHENUM"})"};
-            return HttpAnswer{500, ""};
-        },
-        [&] { return delay; });
-    core().sendNotification(Notes::SHOW_CHALLENGE_POPUP);
-    clickButton("cancelBtn");
-    delay = {};
-    core().sendNotification(Notes::LOAD_ZENDRILL_MODULE);
-    runFor(Seconds(2));
-    // Its failure would have offered only the way back to the login menu.
-    EXPECT_THAT(popups(), IsEmpty());
-    EXPECT_TRUE(root->curModule());
+    const std::shared_ptr<HttpBackend> realNetwork = HttpClient::getInstance().backend;
+    // With the token at hand, and with one that is still to come.
+    for (const bool newToken : {false, true}) {
+        HttpClient::getInstance().backend = realNetwork;
+        signIn();
+        if (newToken) ZDOAuthTokenMonitor::getInstance().resetVO();
+        Milliseconds delay = Seconds(1);
+        VirtualNetwork::install(
+            [](const HttpRequest& wire) {
+                if (wire.url.find("/oauth/token") != std::string::npos)
+                    return HttpAnswer{200, R"({"access_token":"t"})"};
+                if (wire.method == "POST") return HttpAnswer{201, R"({"id":7,"letters":"CATDOGSBIRHENUM"})"};
+                if (wire.url.find("/friends") != std::string::npos) return HttpAnswer{500, ""};
+                return HttpAnswer{200, "{}"};
+            },
+            [&] { return delay; });
+        core().sendNotification(Notes::SHOW_CHALLENGE_POPUP);
+        clickButton("cancelBtn");
+        delay = {};
+        core().sendNotification(Notes::LOAD_ZENDRILL_MODULE);
+        runFor(Seconds(2));
+        // Its failure would have offered only the way back to the login menu.
+        EXPECT_THAT(popups(), IsEmpty()) << newToken;
+        EXPECT_TRUE(root->curModule()) << newToken;
+    }
 }
 
 TEST_F(Launcher, AFailureThatEndsAChallengeLeavesNothingOfItForTheNextGame) {
