@@ -115,7 +115,9 @@ Pixel Pixel::straight() const {
 }
 
 Image::Image(int width, int height, Pixel fill)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height) {
+    if (fill != Pixel{}) std::fill(_pixels.begin(), _pixels.end(), fill);
+}
 
 std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
     const auto side = declaredSide(bytes);
@@ -138,8 +140,8 @@ bool Image::savePng(const std::string& path) const {
 }
 
 std::vector<Pixel> Image::straightPixels() const {
-    std::vector<Pixel> pixels = _pixels;
-    for (Pixel& pixel : pixels) pixel = pixel.straight();
+    std::vector<Pixel> pixels(_pixels.size());
+    std::transform(_pixels.begin(), _pixels.end(), pixels.begin(), [](Pixel pixel) { return pixel.straight(); });
     return pixels;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zd {
@@ -80,9 +83,36 @@ public:
     bool operator==(const Image&) const = default;
 
 private:
+    /// Takes memory that the system has already cleared, and leaves it as it is, since a clear pixel is all zeros. The
+    /// pages of a large picture are then cleared as they are first painted, by the threads that paint them, rather
+    /// than all at once before painting starts. It suits only pixels that are never resized.
+    template <class T>
+    struct ClearedMemory {
+        using value_type = T;
+
+        ClearedMemory() = default;
+        template <class U>
+        ClearedMemory(const ClearedMemory<U>&) {}
+
+        T* allocate(size_t count) {
+            if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+            throw std::bad_alloc();
+        }
+        void deallocate(T* memory, size_t) { std::free(memory); }
+
+        template <class U>
+        void construct(U*) {}
+        template <class U, class... Arguments>
+        void construct(U* at, Arguments&&... arguments) {
+            ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+        }
+
+        bool operator==(const ClearedMemory&) const = default;
+    };
+
     int _width = 0;
     int _height = 0;
-    std::vector<Pixel> _pixels;
+    std::vector<Pixel, ClearedMemory<Pixel>> _pixels;
 };
 
 } // namespace zd

@@ -3,6 +3,9 @@
 #include "platform/display/UpcomingPictures.h"
 #include "support/PlatformTest.h"
 
+#include <fstream>
+#include <unistd.h>
+
 namespace zd {
 namespace {
 
@@ -30,6 +33,14 @@ struct Display : PlatformTest {
 
     std::vector<std::string> heard;
 };
+
+/// The memory that the process holds in use, in bytes.
+int64_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 TEST_F(Display, BoundsAndHitTestsFollowEveryTransform) {
     const auto parent = stage().addChild(make<Sprite>());
@@ -204,6 +215,20 @@ TEST_F(Display, APictureIsPaintedWhenFirstShownAndCountedWhileAlive) {
     EXPECT_EQ(BitmapData::liveBytes(), before + 400);
     stage().removeChildren();
     EXPECT_EQ(BitmapData::liveBytes(), before);
+}
+
+TEST_F(Display, ANewClearPictureTakesUpMemoryOnlyOncePainted) {
+    constexpr int SIDE = 4096;
+    const int64_t before = residentBytes();
+    Image clear(SIDE, SIDE);
+    const auto bytes = static_cast<int64_t>(clear.byteCount());
+    EXPECT_LT(residentBytes() - before, bytes / 4);
+    EXPECT_EQ(clear.at(SIDE - 1, SIDE - 1), Pixel{});
+
+    std::fill_n(clear.data(), SIDE * SIDE, RED);
+    EXPECT_GT(residentBytes() - before, bytes / 2);
+    const Image red(SIDE, SIDE, RED);
+    EXPECT_EQ(red, clear);
 }
 
 TEST_F(Display, APictureGivenToABitmapIsAnnouncedForPaintingAhead) {
