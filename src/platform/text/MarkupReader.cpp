@@ -41,8 +41,9 @@ std::optional<MarkupToken> MarkupReader::readTag() {
         if (!skip("=")) continue;
         skipSpace();
         if (_rest.starts_with('"') || _rest.starts_with('\'')) {
+            // A value runs to its closing quote: one search, where find_first_of would call memchr for each byte.
             const std::string_view quote = take(1);
-            tag.attributes.emplace_back(name, takeUntilAnyOf(quote));
+            tag.attributes.emplace_back(name, take(_rest.find(quote.front())));
             skip(quote);
         } else {
             tag.attributes.emplace_back(name, takeUntilAnyOf(" \t\r\n>"));
