@@ -98,13 +98,18 @@ double ArtValue::number() const {
     return _number;
 }
 
-std::string ArtValue::text() const {
+std::string ArtValue::text() const& {
     if (isList()) throw std::invalid_argument("a list stands where one value belongs");
     return isNumber() ? fmt::format("{}", _number) : _text;
 }
 
+std::string ArtValue::text() && {
+    return isNumber() || isList() ? std::as_const(*this).text() : std::move(_text);
+}
+
 std::optional<uint32_t> ArtValue::colour() const {
-    return parseColour(text());
+    // A text is read where it lies, with no copy.
+    return isNumber() || isList() ? parseColour(text()) : parseColour(_text);
 }
 
 const std::vector<ArtValue>& ArtValue::list(size_t length) const {
@@ -119,9 +124,13 @@ std::optional<uint32_t> parseColour(std::string_view text) {
     if ((!isShort && text.size() != 7) || text[0] != '#' ||
         text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos)
         throw std::invalid_argument(fmt::format("\"{}\" is not a colour", text));
-    std::string digits;
-    for (const char digit : text.substr(1)) digits.append(isShort ? 2 : 1, digit);
-    return std::stoul(digits, nullptr, 16);
+    uint32_t rgb = 0;
+    for (const char digit : text.substr(1)) {
+        const uint32_t value = digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10;
+        // Each digit of the short form stands for two.
+        rgb = isShort ? rgb << 8 | value * 0x11 : rgb << 4 | value;
+    }
+    return rgb;
 }
 
 const ArtValue* findVariable(const ArtVariables& variables, std::string_view name) {

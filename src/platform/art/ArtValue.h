@@ -32,7 +32,9 @@ public:
 
     double number() const;
     /// A number reads as its digits.
-    std::string text() const;
+    std::string text() const&;
+    /// The same, taken from a value that is about to go.
+    std::string text() &&;
     std::optional<uint32_t> colour() const;
     const std::vector<ArtValue>& list(size_t length) const;
 

@@ -75,13 +75,15 @@ public:
     }
 
     double number(Key key, double fallback) const {
-        const auto value = find(key);
-        return value ? value->number() : fallback;
+        // Most are plain numbers, which are read where they lie rather than copied first.
+        const ArtValue* value = _layer.find(key);
+        if (!value) return fallback;
+        return value->isNumber() ? value->number() : value->evaluate(_frame, _variables).number();
     }
 
     std::string text(Key key, std::string_view fallback = {}) const {
-        const auto value = find(key);
-        return value ? value->text() : std::string(fallback);
+        const ArtValue* value = _layer.find(key);
+        return value ? value->evaluate(_frame, _variables).text() : std::string(fallback);
     }
 
     bool isShown() const {

@@ -234,6 +234,24 @@ TEST_F(ArtLibraryTest, ARectangleMadeInCodeIsFilled) {
     EXPECT_EQ(clip->bitmap(1, 1.3, 1.3, {0, 0, 27, 13})->flatColour(), std::nullopt);
 }
 
+TEST_F(ArtLibraryTest, ColoursAreReadInEitherFormAndCaseForBoxesAndShapes) {
+    const std::pair<const char*, Pixel> cases[] = {
+        {"#F00", RED}, {"#0000ff", BLUE}, {"#a9E", {0xAA, 0x99, 0xEE, 255}}, {"#A9ee5B", {0xA9, 0xEE, 0x5B, 255}}};
+    for (const auto& [colour, pixel] : cases) {
+        const std::string given = json(colour).dump();
+        EXPECT_EQ(pixelsOf(clipOf(R"({"layers": [{"box": [0, 0, 10, 10], "fill": )" + given + "}]}")).at(5, 5), pixel)
+            << colour;
+        EXPECT_EQ(pixelsOf(clipOf(R"({"layers": [{"shape": "s", "x": 5, "y": 5, "with": {"tint": )" + given + "}}]}"))
+                      .at(5, 5),
+                  pixel)
+            << colour;
+    }
+    for (const char* wrong : {"#GG0", "#12", "F00"})
+        EXPECT_THROW(clipOf(R"({"layers": [{"box": [0, 0, 10, 10], "fill": ")" + std::string(wrong) + R"("}]})"),
+                     ArtError)
+            << wrong;
+}
+
 TEST_F(ArtLibraryTest, AMalformedOrHostileBundleIsRefusedWhenLoaded) {
     for (const std::string& bytes :
          {std::string(), std::string("[]"), std::string(100'000, '[') + std::string(100'000, ']')})
