@@ -108,8 +108,7 @@ void ZDChallengePopupMediator::clearMediatorData() {
     // Their waiting popup can be dismissed. A late answer would hide the popup of whatever came next, and a late
     // failure would show over a game with OK as its only way on, back to the login menu.
     if (Facade* core = facade())
-        for (const std::string_view name : {ZDFriendProxy::NAME, ZDChallengeProxy::NAME})
-            if (auto* call = core->retrieveProxy<ZDProxy>(name)) call->dispose();
+        for (const std::string_view name : {ZDFriendProxy::NAME, ZDChallengeProxy::NAME}) core->removeProxy(name);
     QLMediator::clearMediatorData();
 }
 

@@ -47,8 +47,7 @@ void ZDMainMenuMediator::clearMediatorData() {
     sendNotification(Notes::STOP_USER_STATUS_POLL);
     // The scores' waiting popup can be dismissed, and scores that came after the menu would cover a game's board or
     // take its popup away.
-    if (Facade* core = facade())
-        if (auto* scores = core->retrieveProxy<ZDTopScoresProxy>(ZDTopScoresProxy::NAME)) scores->dispose();
+    if (Facade* core = facade()) core->removeProxy(ZDTopScoresProxy::NAME);
     QLMediator::clearMediatorData();
 }
 
