@@ -211,16 +211,12 @@ void ZDLauncherMediator::handlePopupNoClick(std::string_view message) {
 
 void ZDLauncherMediator::handlePopupOkClick(std::string_view message) {
     if (std::find(std::begin(FAILURE_TEXTS), std::end(FAILURE_TEXTS), message) != std::end(FAILURE_TEXTS))
-        returnToSignIn();
+        resetDataAndReturnToLoginMenu();
     else
         QLLauncherMediator::handlePopupOkClick(message);
 }
 
 void ZDLauncherMediator::resetDataAndReturnToLoginMenu() {
-    returnToSignIn();
-}
-
-void ZDLauncherMediator::returnToSignIn() {
     // Whoever signs in next may be someone else, so nothing of this player's session is kept for them, and no call
     // that this player started can still answer or fail over their screens.
     ZDLogoutProxy::resetSession();

@@ -29,6 +29,7 @@ protected:
     void handlePopupYesClick(std::string_view message) override;
     void handlePopupNoClick(std::string_view message) override;
     void handlePopupOkClick(std::string_view message) override;
+    /// Also after a failure: the player goes back to sign in, signed out on this device.
     void resetDataAndReturnToLoginMenu() override;
 
 private:
@@ -36,8 +37,6 @@ private:
     void refuseLogin(std::string_view alert);
     void onRegisterChallengePopupMediator();
     void onSignedOut();
-    /// Sends the player back to sign in after a failure, signed out on this device.
-    void returnToSignIn();
     void displayStatusUpdateTip(const UserStatusUpdate& update);
     void showSignOutPopupQuery();
     /// This build asks nothing after a practice game.
