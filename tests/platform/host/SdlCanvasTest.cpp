@@ -4,6 +4,9 @@
 #include "platform/host/sdl/SdlWindow.h"
 #include "platform/text/TextLine.h"
 #include "support/PlatformTest.h"
+#include "support/VirtualDisplay.h"
+
+#include <SDL.h>
 
 namespace zd {
 namespace {
@@ -108,6 +111,27 @@ TEST_P(SdlCanvasTest, WhatStartsBeforeTheWindowOpensHasItsSizeAndItsPicturesPain
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlCanvasTest, testing::Values("opengl", "software"));
+
+/// An X server that offers no direct rendering, as a virtual frame buffer or a remote display does, leaves OpenGL to
+/// the processor.
+TEST(SdlWindowTest, WhereOpenGlWouldNotReachAGraphicsCardSdlsOwnRendererDrawsUnlessTheUserNamesOne) {
+    const VirtualDisplay display;
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    {
+        SdlWindow window({.width = 100, .height = 100});
+        EXPECT_TRUE(window.canvas().drawsInSoftware());
+        EXPECT_FALSE(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_OPENGL);
+    }
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    {
+        SdlWindow window({.width = 100, .height = 100});
+        EXPECT_FALSE(window.canvas().drawsInSoftware());
+        EXPECT_TRUE(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_OPENGL);
+    }
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_VIDEODRIVER");
+}
 
 } // namespace
 } // namespace zd

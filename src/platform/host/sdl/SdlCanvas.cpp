@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace zd {
 namespace {
@@ -33,18 +34,31 @@ Rect keptApart(const PixelRect& part, const BitmapData& bitmap) {
     return {part.x + first.x, part.y + first.y, part.width - first.x - last.x, part.height - first.y - last.y};
 }
 
+/// The index by which SDL knows the renderer, or -1 for any.
+int rendererIndex(SdlCanvas::Renderer renderer) {
+    if (renderer == SdlCanvas::Renderer::Any) return -1;
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::strcmp(info.name, "software") == 0) return index;
+    }
+    return -1;
+}
+
 Rect stageRect() {
     return PixelRect{0, 0, Stage::getInstance().stageWidth(), Stage::getInstance().stageHeight()}.toRect();
 }
 
 } // namespace
 
-SdlCanvas::SdlCanvas(SDL_Window* window, bool waitForDisplay) {
+SdlCanvas::SdlCanvas(SDL_Window* window, bool waitForDisplay, Renderer kind) {
     // SDL joins quads with the same texture into one call, but by default not when the user has named a renderer.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, rendererIndex(kind), waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) throwSdlError("Cannot draw in the window");
     _renderer.reset(renderer, SDL_DestroyRenderer);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
 }
@@ -105,8 +119,14 @@ void SdlCanvas::drawBitmap(const BitmapData& bitmap, const PixelRect& part, cons
 }
 
 void SdlCanvas::fillRect(const Rect& rect, Pixel colour, const Matrix& transform) {
-    if (colour.a == 0 || rect.isEmpty()) return;
-    // Drawn as a picture is, a fill costs a software renderer no second kind of drawing to make ready.
+    // A fill as faint as those that only make a box answer the pointer changes no colour by more than a level.
+    if (colour.a <= 1 || rect.isEmpty()) return;
+    // SDL's own renderer fills a rectangle in a fraction of the time that it takes to stretch a picture over it.
+    if (_software) {
+        SDL_SetRenderDrawBlendMode(_renderer.get(), colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        return drawQuad(rect, transform, colour.straight(), nullptr, {});
+    }
+    // Drawn as a picture is, a fill costs OpenGL on the processor no second kind of drawing to make ready.
     const SdlTexture& white = SdlTexture::of(_white, _renderer);
     if (white.handle()) drawQuad(rect, transform, white.prepare(colour), white.handle(), {0, 0, 1, 1});
 }

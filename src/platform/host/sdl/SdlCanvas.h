@@ -12,9 +12,18 @@ namespace zd {
 /// lands on whole pixels, so that it stays crisp; any other is placed exactly.
 class SdlCanvas : public Canvas {
 public:
-    /// Takes an accelerated renderer if there is one. Throws if there is none at all.
-    SdlCanvas(SDL_Window* window, bool waitForDisplay);
+    enum class Renderer {
+        /// An accelerated one if there is one.
+        Any,
+        /// SDL's own, which draws on the processor.
+        Software,
+    };
 
+    /// Throws if there is no such renderer.
+    SdlCanvas(SDL_Window* window, bool waitForDisplay, Renderer renderer = Renderer::Any);
+
+    /// Whether SDL's own renderer draws, on the processor.
+    bool drawsInSoftware() const { return _software; }
     /// All of the window, in real pixels.
     PixelRect output() const;
     /// From the stage to the window's real pixels.
@@ -37,6 +46,7 @@ private:
     void drawQuad(const Rect& rect, const Matrix& transform, Pixel colour, SDL_Texture* texture, const Rect& source);
 
     std::shared_ptr<SDL_Renderer> _renderer;
+    bool _software = false;
     BitmapData _white{1, 1, Pixel{255, 255, 255, 255}};
     Matrix _view;
 };

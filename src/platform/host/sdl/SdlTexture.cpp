@@ -14,25 +14,72 @@ SDL_BlendMode premultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// With straight alpha, smoothing mixes in the colour of clear pixels, so those at an edge take a neighbour's.
-std::vector<Pixel> straightWithoutFringes(const Image& image) {
-    std::vector<Pixel> pixels = image.straightPixels();
-    const auto at = [&](int x, int y) -> Pixel& { return pixels[static_cast<size_t>(y) * image.width() + x]; };
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const Pixel shown = at(x, y);
-            if (shown.a == 0) continue;
-            for (int nearY = std::max(y - 1, 0); nearY < std::min(y + 2, image.height()); ++nearY)
-                for (int nearX = std::max(x - 1, 0); nearX < std::min(x + 2, image.width()); ++nearX)
-                    if (at(nearX, nearY).a == 0) at(nearX, nearY) = {shown.r, shown.g, shown.b, 0};
-        }
-    }
-    return pixels;
-}
-
 bool isOpaque(const Image& image) {
     const Pixel* end = image.data() + static_cast<size_t>(image.width()) * image.height();
     return std::all_of(image.data(), end, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+/// With straight alpha, smoothing mixes in the colour of clear pixels, so those at an edge take a neighbour's: the last
+/// shown one of the eight, in reading order.
+void takeNeighboursColours(std::vector<Pixel>& pixels, int width, int height) {
+    const auto at = [&](int x, int y) -> Pixel& { return pixels[static_cast<size_t>(y) * width + x]; };
+    // For each pixel, whether it or one beside it in its row is shown, with a row of none above and below: a clear
+    // pixel with none such above, below or in its own row has nothing to take, which rules out most of them at once.
+    const size_t stride = static_cast<size_t>(width) + 2;
+    std::vector<uint8_t> beside(stride * (height + 2));
+    std::vector<uint8_t> shown(stride);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) shown[x + 1] = at(x, y).a != 0;
+        uint8_t* row = &beside[(y + 1) * stride];
+        for (int x = 0; x < width; ++x) row[x] = shown[x] | shown[x + 1] | shown[x + 2];
+    }
+    constexpr std::pair<int, int> LAST_FIRST[] = {{1, 1}, {0, 1}, {-1, 1}, {1, 0}, {-1, 0}, {1, -1}, {0, -1}, {-1, -1}};
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* above = &beside[y * stride];
+        const uint8_t* same = above + stride;
+        const uint8_t* below = same + stride;
+        for (int x = 0; x < width; ++x) {
+            Pixel& clear = at(x, y);
+            if (clear.a != 0 || !(above[x] | same[x] | below[x])) continue;
+            for (const auto& [acrossBy, downBy] : LAST_FIRST) {
+                const int nearX = x + acrossBy, nearY = y + downBy;
+                if (nearX < 0 || nearX >= width || nearY < 0 || nearY >= height || at(nearX, nearY).a == 0) continue;
+                const Pixel shown = at(nearX, nearY);
+                clear = {shown.r, shown.g, shown.b, 0};
+                break;
+            }
+        }
+    }
+}
+
+/// For a renderer that blends only straight alpha, with red and blue changed round for a texture in the window's order.
+std::vector<Pixel> straightPixels(const Image& image, bool opaque, bool windowOrder) {
+    const Pixel* from = image.data();
+    std::vector<Pixel> pixels(static_cast<size_t>(image.width()) * image.height());
+    const auto reordered = [windowOrder](Pixel pixel) {
+        if (!windowOrder) return pixel;
+        const uint32_t word = pixel.word();
+        return Pixel::fromWord((word & 0xFF00FF00) | (word & 0xFF) << 16 | (word >> 16 & 0xFF));
+    };
+    // Only the pixels at the edges of a shape are partly clear, so the others go by without a division.
+    if (opaque)
+        std::transform(from, from + pixels.size(), pixels.begin(), reordered);
+    else
+        std::transform(from, from + pixels.size(), pixels.begin(), [&](Pixel pixel) {
+            return reordered(pixel.a == 255 || pixel.a == 0 ? pixel : pixel.straight());
+        });
+    if (!opaque) takeNeighboursColours(pixels, image.width(), image.height());
+    return pixels;
+}
+
+/// The software renderer copies a picture in the window's own format as it is, and blends one in that order with
+/// alpha by its quickest means; any other it converts pixel by pixel whenever it draws it. Its windows hold red,
+/// green and blue in that order on all but rare displays.
+uint32_t formatFor(SDL_Renderer* renderer, bool opaque) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software) return SDL_PIXELFORMAT_RGBA32;
+    return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 } // namespace
@@ -49,17 +96,24 @@ const SdlTexture& SdlTexture::of(const BitmapData& bitmap, const std::shared_ptr
 
 SdlTexture::SdlTexture(const Image& image, const std::shared_ptr<SDL_Renderer>& renderer)
     : _renderer(renderer),
-      _handle(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
-                                image.height())),
-      _opaque(isOpaque(image)) {
+      _opaque(isOpaque(image)),
+      _handle(SDL_CreateTexture(renderer.get(), formatFor(renderer.get(), _opaque), SDL_TEXTUREACCESS_STATIC,
+                                image.width(), image.height())) {
     if (!_handle) {
         Console::getInstance().write(std::string("A picture cannot be shown: ") + SDL_GetError());
         return;
     }
     _premultiplied = SDL_SetTextureBlendMode(_handle, premultipliedBlending()) == 0;
     SDL_SetTextureScaleMode(_handle, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(_handle, nullptr, _premultiplied ? image.data() : straightWithoutFringes(image).data(),
-                      image.width() * static_cast<int>(sizeof(Pixel)));
+    const int pitch = image.width() * static_cast<int>(sizeof(Pixel));
+    if (_premultiplied) {
+        SDL_UpdateTexture(_handle, nullptr, image.data(), pitch);
+    } else {
+        uint32_t format = 0;
+        SDL_QueryTexture(_handle, &format, nullptr, nullptr, nullptr);
+        SDL_UpdateTexture(_handle, nullptr, straightPixels(image, _opaque, format != SDL_PIXELFORMAT_RGBA32).data(),
+                          pitch);
+    }
 }
 
 SdlTexture::~SdlTexture() {

@@ -24,8 +24,8 @@ public:
 
 private:
     std::weak_ptr<SDL_Renderer> _renderer;
-    SDL_Texture* _handle;
     bool _opaque;
+    SDL_Texture* _handle;
     bool _premultiplied = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/host/sdl/SdlWindow.h"
 
+#include "platform/core/LateLibrary.h"
 #include "platform/display/UpcomingPictures.h"
 
 #include <SDL.h>
@@ -18,7 +19,42 @@ SdlSubsystem startVideo(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The software renderer draws in the window's own memory, rather than through another renderer's texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return {SDL_INIT_VIDEO, "Cannot open the display"};
+}
+
+/// Whether the X server lets OpenGL reach a graphics card. A server that offers no direct rendering, as a virtual
+/// frame buffer or a remote display does, leaves OpenGL to the processor.
+bool xServerRendersDirectly() {
+    struct Display;
+    Display* (*openDisplay)(const char*);
+    int (*queryExtension)(Display*, const char*, int*, int*, int*);
+    int (*closeDisplay)(Display*);
+    try {
+        const LateLibrary xlib("libX11.so.6");
+        xlib.find(openDisplay, "XOpenDisplay");
+        xlib.find(queryExtension, "XQueryExtension");
+        xlib.find(closeDisplay, "XCloseDisplay");
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+    Display* display = openDisplay(nullptr);
+    if (!display) return true;
+    int opcode = 0, event = 0, error = 0;
+    const bool direct = queryExtension(display, "DRI3", &opcode, &event, &error) ||
+                        queryExtension(display, "DRI2", &opcode, &event, &error);
+    closeDisplay(display);
+    return direct;
+}
+
+/// OpenGL on the processor brings a shader compiler that takes some 75 MB and draws no better than SDL's own software
+/// renderer, so that draws where there is no graphics card to use. A renderer that the user names stands.
+SdlCanvas::Renderer chooseRenderer() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool x11 = driver && std::strcmp(driver, "x11") == 0;
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !x11 || xServerRendersDirectly()) return SdlCanvas::Renderer::Any;
+    return SdlCanvas::Renderer::Software;
 }
 
 SDL_Rect windowArea(const WindowOptions& options) {
@@ -42,12 +78,13 @@ std::future<void> startBeforeOpening(const WindowOptions& options, const SdlWind
     return std::async(std::launch::async, [] { UpcomingPictures::getInstance().paintWaiting(); });
 }
 
-SDL_Window* openWindow(const WindowOptions& options) {
+SDL_Window* openWindow(const WindowOptions& options, SdlCanvas::Renderer renderer) {
     const SDL_Rect area = windowArea(options);
     uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Asking for OpenGL now spares the renderer making the window a second time.
-    for (const uint32_t drawing : {uint32_t{SDL_WINDOW_OPENGL}, 0u})
+    // Asking for OpenGL now spares its renderer making the window a second time.
+    const uint32_t openGl = renderer == SdlCanvas::Renderer::Any ? uint32_t{SDL_WINDOW_OPENGL} : 0u;
+    for (const uint32_t drawing : {openGl, 0u})
         if (SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                   area.w, area.h, flags | drawing))
             return window;
@@ -58,9 +95,10 @@ SDL_Window* openWindow(const WindowOptions& options) {
 
 SdlWindow::SdlWindow(const WindowOptions& options, const Start& start)
     : _video(startVideo(options)),
+      _renderer(chooseRenderer()),
       _paintedAhead(startBeforeOpening(options, start)),
-      _window(openWindow(options), SDL_DestroyWindow),
-      _canvas(handle(), !options.offscreen) {
+      _window(openWindow(options, _renderer), SDL_DestroyWindow),
+      _canvas(handle(), !options.offscreen, _renderer) {
     if (_paintedAhead.valid()) {
         _paintedAhead.get();
     } else if (start) {

@@ -37,6 +37,7 @@ public:
 
 private:
     SdlSubsystem _video;
+    SdlCanvas::Renderer _renderer;
     std::future<void> _paintedAhead;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     SdlCanvas _canvas;
