@@ -36,16 +36,16 @@ bool xServerRendersDirectly() {
         xlib.find(openDisplay, "XOpenDisplay");
         xlib.find(queryExtension, "XQueryExtension");
         xlib.find(closeDisplay, "XCloseDisplay");
+        Display* display = openDisplay(nullptr);
+        if (!display) return true;
+        int opcode = 0, event = 0, error = 0;
+        const bool direct = queryExtension(display, "DRI3", &opcode, &event, &error) ||
+                            queryExtension(display, "DRI2", &opcode, &event, &error);
+        closeDisplay(display);
+        return direct;
     } catch (const std::runtime_error&) {
         return true;
     }
-    Display* display = openDisplay(nullptr);
-    if (!display) return true;
-    int opcode = 0, event = 0, error = 0;
-    const bool direct = queryExtension(display, "DRI3", &opcode, &event, &error) ||
-                        queryExtension(display, "DRI2", &opcode, &event, &error);
-    closeDisplay(display);
-    return direct;
 }
 
 /// OpenGL on the processor brings a shader compiler that takes some 75 MB and draws no better than SDL's own software
