@@ -19,7 +19,7 @@ public:
         Software,
     };
 
-    /// Throws if there is no such renderer.
+    /// Takes another renderer where that one is missing. Throws if there is none at all.
     SdlCanvas(SDL_Window* window, bool waitForDisplay, Renderer renderer = Renderer::Any);
 
     /// Whether SDL's own renderer draws, on the processor.
