@@ -71,6 +71,23 @@ TEST_P(SdlCanvasTest, SmoothedEdgesHaveNoDarkFringe) {
         for (int x = 0; x < 100; ++x) ASSERT_GE(image.at(x, y).r, 250) << x << ", " << y;
 }
 
+TEST_P(SdlCanvasTest, ATurnedPictureHasSmoothEdges) {
+    // Its edges lie inside the picture, as those of drawn art do.
+    Image square(44, 44);
+    for (int y = 2; y < 42; ++y)
+        for (int x = 2; x < 42; ++x) square.at(x, y) = WHITE;
+    show(square, {50, 18})->setRotation(30);
+
+    const Image image = render();
+    int between = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) between += image.at(x, y).g > 40 && image.at(x, y).g < 215;
+    // The edges are some 160 pixels long.
+    EXPECT_GT(between, 80);
+    EXPECT_THAT(image.at(55, 50), IsAbout(0xFFFFFF));
+    EXPECT_EQ(image.at(80, 25), BLACK);
+}
+
 TEST_P(SdlCanvasTest, TextBetweenPixelsStaysCrisp) {
     Image words(90, 30);
     TextLine("Zendrill", {.size = 22}).draw(words, {2, 22}, WHITE);

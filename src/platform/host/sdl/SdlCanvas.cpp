@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace zd {
@@ -33,6 +34,9 @@ Rect keptApart(const PixelRect& part, const BitmapData& bitmap) {
     const Point last{margin(part.x + part.width < bitmap.width()), margin(part.y + part.height < bitmap.height())};
     return {part.x + first.x, part.y + first.y, part.width - first.x - last.x, part.height - first.y - last.y};
 }
+
+/// How far from upright a picture may be turned and still be drawn as an upright one.
+constexpr double TURN_UNSEEN = 1e-6;
 
 /// The index by which SDL knows the renderer, or -1 for any.
 int rendererIndex(SdlCanvas::Renderer renderer) {
@@ -145,6 +149,8 @@ void SdlCanvas::setClip(const std::optional<Rect>& clip) {
 void SdlCanvas::drawQuad(const Rect& rect, const Matrix& transform, Pixel colour, SDL_Texture* texture,
                          const Rect& source) {
     const Matrix toWindow = _view * transform;
+    const bool turned = std::abs(toWindow.b) > TURN_UNSEEN || std::abs(toWindow.c) > TURN_UNSEEN;
+    if (_software && texture && turned && drawTurned(rect, toWindow, colour, texture, source)) return;
     const auto corner = [&](int across, int down) {
         const Point position = toWindow.map(Point{rect.x + across * rect.width, rect.y + down * rect.height});
         return SDL_Vertex{{float(position.x), float(position.y)},
@@ -154,6 +160,35 @@ void SdlCanvas::drawQuad(const Rect& rect, const Matrix& transform, Pixel colour
     const SDL_Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr int TRIANGLES[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer.get(), texture, corners, 4, TRIANGLES, 6);
+}
+
+bool SdlCanvas::drawTurned(const Rect& rect, const Matrix& toWindow, Pixel colour, SDL_Texture* texture,
+                           const Rect& source) {
+    const double across = std::hypot(toWindow.a, toWindow.b);
+    const double down = std::hypot(toWindow.c, toWindow.d);
+    // Only a turn, a scaling and a mirror keep a rectangle one.
+    if (std::abs(toWindow.a * toWindow.c + toWindow.b * toWindow.d) > TURN_UNSEEN * across * down) return false;
+    const Point centre = toWindow.map(rect.centre());
+    const SDL_FRect target{static_cast<float>(centre.x - across * rect.width / 2),
+                           static_cast<float>(centre.y - down * rect.height / 2),
+                           static_cast<float>(across * rect.width), static_cast<float>(down * rect.height)};
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const int left = roundToInt(source.x * width), top = roundToInt(source.y * height);
+    const SDL_Rect part{left, top, roundToInt(source.right() * width) - left,
+                        roundToInt(source.bottom() * height) - top};
+    const bool mirrored = toWindow.a * toWindow.d - toWindow.b * toWindow.c < 0;
+
+    // Blended, a turned picture's edges are smoothed too.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    const bool drawn =
+        SDL_RenderCopyExF(_renderer.get(), texture, &part, &target, toDegrees(std::atan2(toWindow.b, toWindow.a)),
+                          nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return drawn;
 }
 
 } // namespace zd

@@ -21,7 +21,7 @@ bool isOpaque(const Image& image) {
 
 /// With straight alpha, smoothing mixes in the colour of clear pixels, so those at an edge take a neighbour's: the last
 /// shown one of the eight, in reading order.
-void takeNeighboursColours(std::vector<Pixel>& pixels, int width, int height) {
+void takeNeighboursColours(Pixel* pixels, int width, int height) {
     const auto at = [&](int x, int y) -> Pixel& { return pixels[static_cast<size_t>(y) * width + x]; };
     // For each pixel, whether it or one beside it in its row is shown, with a row of none above and below: a clear
     // pixel with none such above, below or in its own row has nothing to take, which rules out most of them at once.
@@ -53,9 +53,9 @@ void takeNeighboursColours(std::vector<Pixel>& pixels, int width, int height) {
 }
 
 /// For a renderer that blends only straight alpha, with red and blue changed round for a texture in the window's order.
-std::vector<Pixel> straightPixels(const Image& image, bool opaque, bool windowOrder) {
+void writeStraight(const Image& image, bool opaque, bool windowOrder, Pixel* to) {
     const Pixel* from = image.data();
-    std::vector<Pixel> pixels(static_cast<size_t>(image.width()) * image.height());
+    const Pixel* end = from + static_cast<size_t>(image.width()) * image.height();
     const auto reordered = [windowOrder](Pixel pixel) {
         if (!windowOrder) return pixel;
         const uint32_t word = pixel.word();
@@ -63,23 +63,34 @@ std::vector<Pixel> straightPixels(const Image& image, bool opaque, bool windowOr
     };
     // Only the pixels at the edges of a shape are partly clear, so the others go by without a division.
     if (opaque)
-        std::transform(from, from + pixels.size(), pixels.begin(), reordered);
+        std::transform(from, end, to, reordered);
     else
-        std::transform(from, from + pixels.size(), pixels.begin(), [&](Pixel pixel) {
+        std::transform(from, end, to, [&](Pixel pixel) {
             return reordered(pixel.a == 255 || pixel.a == 0 ? pixel : pixel.straight());
         });
-    if (!opaque) takeNeighboursColours(pixels, image.width(), image.height());
-    return pixels;
+    if (!opaque) takeNeighboursColours(to, image.width(), image.height());
 }
 
 /// The software renderer copies a picture in the window's own format as it is, and blends one in that order with
 /// alpha by its quickest means; any other it converts pixel by pixel whenever it draws it. Its windows hold red,
 /// green and blue in that order on all but rare displays.
-uint32_t formatFor(SDL_Renderer* renderer, bool opaque) {
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+uint32_t formatFor(bool software, bool opaque) {
     if (!software) return SDL_PIXELFORMAT_RGBA32;
     return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The software renderer keeps a texture's pixels in memory of its own, which it lends out to be written in place;
+/// any other renderer would keep a second copy of a texture that can be lent.
+SDL_Texture* createTexture(SDL_Renderer* renderer, const Image& image, bool opaque) {
+    const bool software = isSoftware(renderer);
+    return SDL_CreateTexture(renderer, formatFor(software, opaque),
+                             software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width(),
+                             image.height());
 }
 
 } // namespace
@@ -95,10 +106,7 @@ const SdlTexture& SdlTexture::of(const BitmapData& bitmap, const std::shared_ptr
 }
 
 SdlTexture::SdlTexture(const Image& image, const std::shared_ptr<SDL_Renderer>& renderer)
-    : _renderer(renderer),
-      _opaque(isOpaque(image)),
-      _handle(SDL_CreateTexture(renderer.get(), formatFor(renderer.get(), _opaque), SDL_TEXTUREACCESS_STATIC,
-                                image.width(), image.height())) {
+    : _renderer(renderer), _opaque(isOpaque(image)), _handle(createTexture(renderer.get(), image, _opaque)) {
     if (!_handle) {
         Console::getInstance().write(std::string("A picture cannot be shown: ") + SDL_GetError());
         return;
@@ -111,8 +119,19 @@ SdlTexture::SdlTexture(const Image& image, const std::shared_ptr<SDL_Renderer>& 
     } else {
         uint32_t format = 0;
         SDL_QueryTexture(_handle, &format, nullptr, nullptr, nullptr);
-        SDL_UpdateTexture(_handle, nullptr, straightPixels(image, _opaque, format != SDL_PIXELFORMAT_RGBA32).data(),
-                          pitch);
+        const bool windowOrder = format != SDL_PIXELFORMAT_RGBA32;
+        void* lent = nullptr;
+        int lentPitch = 0;
+        // Written in place, a picture as large as the screen costs no copy of its own.
+        if (SDL_LockTexture(_handle, nullptr, &lent, &lentPitch) == 0 && lentPitch == pitch) {
+            writeStraight(image, _opaque, windowOrder, static_cast<Pixel*>(lent));
+            SDL_UnlockTexture(_handle);
+            return;
+        }
+        if (lent) SDL_UnlockTexture(_handle);
+        std::vector<Pixel> pixels(static_cast<size_t>(image.width()) * image.height());
+        writeStraight(image, _opaque, windowOrder, pixels.data());
+        SDL_UpdateTexture(_handle, nullptr, pixels.data(), pitch);
     }
 }
 
