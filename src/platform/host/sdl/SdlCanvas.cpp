@@ -116,7 +116,9 @@ void SdlCanvas::drawBitmap(const BitmapData& bitmap, const PixelRect& part, cons
     if (!texture.handle()) return;
 
     const bool crisp = onlyMoves(transform, picture);
-    const Rect source = crisp && _view.a == 1 ? part.toRect() : keptApart(part, bitmap);
+    const bool asItIs = crisp && _view.a == 1;
+    if (!asItIs) texture.readyForSmoothing();
+    const Rect source = asItIs ? part.toRect() : keptApart(part, bitmap);
     drawQuad(picture, crisp ? Matrix::translation(snapped(transform.tx), snapped(transform.ty)) : transform,
              texture.prepare({opacity, opacity, opacity, opacity}), texture.handle(),
              Matrix::scaling(1.0 / bitmap.width(), 1.0 / bitmap.height()).map(source));

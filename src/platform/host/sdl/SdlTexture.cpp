@@ -68,7 +68,6 @@ void writeStraight(const Image& image, bool opaque, bool windowOrder, Pixel* to)
         std::transform(from, end, to, [&](Pixel pixel) {
             return reordered(pixel.a == 255 || pixel.a == 0 ? pixel : pixel.straight());
         });
-    if (!opaque) takeNeighboursColours(to, image.width(), image.height());
 }
 
 /// The software renderer copies a picture in the window's own format as it is, and blends one in that order with
@@ -122,17 +121,33 @@ SdlTexture::SdlTexture(const Image& image, const std::shared_ptr<SDL_Renderer>& 
         const bool windowOrder = format != SDL_PIXELFORMAT_RGBA32;
         void* lent = nullptr;
         int lentPitch = 0;
-        // Written in place, a picture as large as the screen costs no copy of its own.
+        // Written in place, a picture as large as the screen costs no copy of its own. Most pictures are only ever
+        // shown as they are, so their edges are readied for smoothing when one is first drawn otherwise.
         if (SDL_LockTexture(_handle, nullptr, &lent, &lentPitch) == 0 && lentPitch == pitch) {
             writeStraight(image, _opaque, windowOrder, static_cast<Pixel*>(lent));
             SDL_UnlockTexture(_handle);
+            _edgesToReady = !_opaque;
             return;
         }
         if (lent) SDL_UnlockTexture(_handle);
         std::vector<Pixel> pixels(static_cast<size_t>(image.width()) * image.height());
         writeStraight(image, _opaque, windowOrder, pixels.data());
+        if (!_opaque) takeNeighboursColours(pixels.data(), image.width(), image.height());
         SDL_UpdateTexture(_handle, nullptr, pixels.data(), pitch);
     }
+}
+
+void SdlTexture::readyForSmoothing() const {
+    if (!_edgesToReady) return;
+    _edgesToReady = false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(_handle, nullptr, nullptr, &width, &height);
+    void* lent = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_handle, nullptr, &lent, &pitch) != 0) return;
+    if (pitch == width * static_cast<int>(sizeof(Pixel)))
+        takeNeighboursColours(static_cast<Pixel*>(lent), width, height);
+    SDL_UnlockTexture(_handle);
 }
 
 SdlTexture::~SdlTexture() {

@@ -21,12 +21,16 @@ public:
     /// Readies the texture for drawing tinted, its pixels multiplied by the tint, and gives the colour that its
     /// vertices must have. A picture as it is takes white at its opacity.
     Pixel prepare(Pixel tint) const;
+    /// Readies the texture to be drawn smoothed, scaled or turned.
+    void readyForSmoothing() const;
 
 private:
     std::weak_ptr<SDL_Renderer> _renderer;
     bool _opaque;
     SDL_Texture* _handle;
     bool _premultiplied = false;
+    /// Whether the clear pixels at its edges are yet to take their neighbours' colours.
+    mutable bool _edgesToReady = false;
 };
 
 } // namespace zd
