@@ -61,8 +61,7 @@ SdlCanvas::SdlCanvas(SDL_Window* window, bool waitForDisplay, Renderer kind) {
         SDL_CreateRenderer(window, rendererIndex(kind), waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) throwSdlError("Cannot draw in the window");
     _renderer.reset(renderer, SDL_DestroyRenderer);
-    SDL_RendererInfo info{};
-    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _software = rendersInSoftware(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
 }

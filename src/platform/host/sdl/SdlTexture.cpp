@@ -78,21 +78,21 @@ uint32_t formatFor(bool software, bool opaque) {
     return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 /// The software renderer keeps a texture's pixels in memory of its own, which it lends out to be written in place;
 /// any other renderer would keep a second copy of a texture that can be lent.
 SDL_Texture* createTexture(SDL_Renderer* renderer, const Image& image, bool opaque) {
-    const bool software = isSoftware(renderer);
+    const bool software = rendersInSoftware(renderer);
     return SDL_CreateTexture(renderer, formatFor(software, opaque),
                              software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width(),
                              image.height());
 }
 
 } // namespace
+
+bool rendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 const SdlTexture& SdlTexture::of(const BitmapData& bitmap, const std::shared_ptr<SDL_Renderer>& renderer) {
     const auto* present = dynamic_cast<const SdlTexture*>(bitmap.texture());

@@ -7,6 +7,9 @@ struct SDL_Texture;
 
 namespace zd {
 
+/// Whether the renderer is SDL's own, which draws on the processor.
+bool rendersInSoftware(SDL_Renderer* renderer);
+
 /// A picture's pixels inside an SDL renderer. It may outlive the renderer, which then takes the pixels with it.
 class SdlTexture : public Texture {
 public:
