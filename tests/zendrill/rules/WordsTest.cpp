@@ -40,6 +40,22 @@ TEST_F(WordsTest, SchoolWordsAreKnownAndInnocentOnesAreNotBanned) {
     EXPECT_TRUE(dictionary.isWordBlocked("SHIT"));
 }
 
+TEST_F(WordsTest, SexualTermsAndSlursEarnNothingWhileWordsThatOnlySoundRudeStillScore) {
+    const Dictionary& dictionary = Dictionary::getInstance();
+    // A word earns nothing only when the word list knows it and the banned list holds it too.
+    for (const char* word : {"NUDE",      "TOPLESS",    "THREESOME", "BUSTY",   "PLAYBOY", "SMUT",      "NUDIST",
+                             "LEWD",      "LASCIVIOUS", "SALACIOUS", "BAWDY",   "CARNAL",  "COURTESAN", "CENTREFOLD",
+                             "SEXUALITY", "SEXES",      "GLANS",     "NYMPHET", "FAGOT",   "PAPISM"}) {
+        EXPECT_TRUE(dictionary.isWordInDictionary(word)) << word;
+        EXPECT_TRUE(dictionary.isWordBlocked(word)) << word;
+    }
+    for (const char* word : {"NAKED", "BUST", "SCREW", "PRICK", "BUM", "FART", "GAY", "LESBIAN", "COCKY", "BOOBY",
+                             "VIRGIN", "LUST", "SNIGGER", "TITMOUSE", "SCRAPE", "THERAPIST", "DESEXED"}) {
+        EXPECT_TRUE(dictionary.isWordInDictionary(word)) << word;
+        EXPECT_FALSE(dictionary.isWordBlocked(word)) << word;
+    }
+}
+
 TEST_F(WordsTest, RareLettersAndLengthRaiseTheScore) {
     const std::pair<const char*, int> cases[] = {{"", 0},     {"A", 1},     {"cat", 6},    {"CAT", 7},    {"DOG", 8},
                                                  {"BVK", 10}, {"QUIZ", 16}, {"JUMPS", 22}, {"ZENITH", 25}};
