@@ -1,8 +1,12 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace zd::server {
 
@@ -68,14 +72,33 @@ Value columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// Makes the database readable by its owner only, whatever the folder and the process's umask would give it. A new
+/// file is made so from the start. One that exists is changed by name only: closing a descriptor of it would drop
+/// the locks that this process's own connections hold on it. SQLite gives the journal and write-ahead files that it
+/// makes the mode of the database; those left from before are changed too.
+void makePrivate(const std::filesystem::path& database) {
+    const int made = open(database.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0)
+        close(made);
+    else if (errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), "Could not make " + database.string());
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string path = database.string() + suffix;
+        if (chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
+            throw std::system_error(errno, std::generic_category(), "Could not protect " + path);
+    }
+}
+
 } // namespace
 
 Database::Database(const std::string& folder) : _connection(nullptr, sqlite3_close) {
     namespace fs = std::filesystem;
     if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
 
+    const fs::path path = fs::absolute(folder) / "server.sqlite";
+    makePrivate(path);
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open((fs::absolute(folder) / "server.sqlite").c_str(), &connection);
+    const int opened = sqlite3_open(path.c_str(), &connection);
     _connection.reset(connection);
     check(opened);
     check(sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS));

@@ -30,6 +30,10 @@ struct Options {
     std::string letters;
     /// The competition's round, 0 to 3, which chooses the game's scenery.
     int round = 0;
+    /// How long a client may leave the server waiting for the next part of its request, or for taking in the next
+    /// part of the answer, before it is cut off.
+    std::chrono::milliseconds readTimeout = std::chrono::seconds(5);
+    std::chrono::milliseconds writeTimeout = std::chrono::seconds(5);
     /// The app reuses a token for 118 minutes.
     std::chrono::seconds tokenLifetime = std::chrono::hours(2);
     HashCost hashCost = HashCost::Standard;

@@ -9,6 +9,7 @@ namespace zd::server {
 enum Status {
     OK = 200,
     CREATED = 201,
+    NOT_MODIFIED = 304,
     BAD_REQUEST = 400,
     UNAUTHORIZED = 401,
     FORBIDDEN = 403,

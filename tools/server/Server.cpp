@@ -1,6 +1,8 @@
 #include "server/Server.h"
 
 #include "server/Api.h"
+#include "server/ConnectionThreads.h"
+#include "server/Site.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -33,8 +35,13 @@ class Server::Listener : httplib::Server {
 public:
     explicit Listener(const server::Options& options) : _database(options.dataFolder), _api(_database, options) {
         for (const Api::Route& route : Api::ROUTES) add(route);
-        if (!options.siteFolder.empty() && !set_mount_point("/", options.siteFolder, {{"Cache-Control", "no-cache"}}))
-            throw std::runtime_error("No such folder: " + options.siteFolder);
+        // After the routes, so that they come first.
+        if (!options.siteFolder.empty()) {
+            _site.emplace(options.siteFolder);
+            Get("/.*", [this](const httplib::Request& request, httplib::Response& response) {
+                _site->serve(request, response);
+            });
+        }
         set_payload_max_length(MAX_BODY_BYTES);
         // The limit holds only for a body of a given length: one in chunks would be read whole, however big.
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -46,6 +53,9 @@ public:
         set_tcp_nodelay(true);
         // A connection that is kept alive holds a thread, and holds up the stop.
         set_keep_alive_max_count(1);
+        set_read_timeout(options.readTimeout);
+        set_write_timeout(options.writeTimeout);
+        new_task_queue = [] { return new ConnectionThreads; };
 
         _port = options.port == 0 ? bind_to_any_port(LOOPBACK) : options.port;
         if (options.port == 0 ? _port < 0 : !bind_to_port(LOOPBACK, _port))
@@ -97,6 +107,7 @@ private:
 
     Database _database;
     Api _api;
+    std::optional<Site> _site;
     int _port = 0;
     std::atomic<bool> _ended = false;
     std::thread _thread;

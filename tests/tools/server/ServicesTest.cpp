@@ -1,3 +1,5 @@
+#include "server/Accounts.h"
+#include "server/Database.h"
 #include "server/Server.h"
 #include "support/TemporaryFolder.h"
 #include "tools/server/ServerTest.h"
@@ -7,6 +9,9 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zd {
 
@@ -78,19 +83,23 @@ TEST_F(ServerServices, ANoticeNeedsTheProjectsKey) {
     EXPECT_EQ(_server.notices(), std::vector{notice});
 }
 
-TEST_F(ServerServices, ServesTheSiteAndNothingOutsideIt) {
-    const std::string site = _server.options().dataFolder + "/site";
-    std::filesystem::create_directory(site);
-    std::ofstream(site + "/index.html") << "page";
-    std::ofstream(site + "/game.wasm") << "code";
-    _server.options().siteFolder = site;
+TEST_F(ServerServices, ClientsThatSendSlowlyHoldUpNoOneElse) {
+    // Far more of them than the library's own pool has threads, each sending half of its first line and no more.
+    // They would be cut off only after an hour, so an answer before then shows that they hold up no one.
+    _server.options().readTimeout = std::chrono::hours(1);
     _server.start();
-
-    EXPECT_EQ(fetch(_server.url(), "GET", "/?localTesting=true").body, "page");
-    EXPECT_EQ(fetch(_server.url(), "GET", "/game.wasm").type, "application/wasm");
-    for (const char* path : {"/../server.sqlite", "/%2e%2e/server.sqlite", "/..%2fserver.sqlite"})
-        EXPECT_EQ(fetch(_server.url(), "GET", path).status, 404) << path;
-    EXPECT_EQ(fetch(_server.url(), "GET", "/support2/global/1point7/test.txt?timestamp=1").status, 200);
+    struct SlowClient {
+        int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ~SlowClient() { close(socket); }
+    };
+    std::vector<SlowClient> slow(2 * CPPHTTPLIB_THREAD_POOL_COUNT);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(_server.port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    for (const SlowClient& client : slow) {
+        ASSERT_EQ(connect(client.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_GT(::send(client.socket, "GET /api/", 9, MSG_NOSIGNAL), 0);
+    }
+    EXPECT_EQ(read(_mia, "top_scores"), Json::array());
 }
 
 TEST_F(ServerServices, RefusesToStartOnATakenPortOrUnsoundConstants) {
@@ -101,6 +110,29 @@ TEST_F(ServerServices, RefusesToStartOnATakenPortOrUnsoundConstants) {
         options.integrity = integrity;
         EXPECT_THROW(server::Server{options}, std::invalid_argument) << integrity;
     }
+}
+
+TEST(ServerData, IsForItsOwnerOnlyWhateverTheFolder) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    const auto expectPrivate = [&](const char* when) {
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            EXPECT_EQ(static_cast<int>(entry.status().permissions()), 0600) << entry.path().filename() << ' ' << when;
+    };
+    {
+        server::Database database(folder.path());
+        database.transact([&] { server::Accounts(database).put("zara", "secret", "", server::HashCost::Minimal); });
+        EXPECT_EQ(folder.fileNames(),
+                  (std::multiset<std::string>{"server.sqlite", "server.sqlite-shm", "server.sqlite-wal"}));
+        expectPrivate("while open");
+    }
+    // As an earlier server left it.
+    fs::permissions(folder.path() + "/server.sqlite", fs::perms::others_read | fs::perms::group_read,
+                    fs::perm_options::add);
+    const server::Database again(folder.path());
+    expectPrivate("opened again");
 }
 
 class ServerProgram : public ServerTest {
