@@ -378,6 +378,40 @@ TEST_F(Failures, CancellingTheSavingPopupLosesNeitherAScoreNorItsChallenge) {
     }
 }
 
+// The end of a round is when every student saves at once, and so when the server is most likely to fail.
+TEST_F(Failures, EveryFailureOfAFinishedGamesSaveWaitsForRetryWhichSendsItOnceMore) {
+    constexpr std::pair<Fault, const char*> FAILURES[] = {{Fault::ServerError, "500"},
+                                                          {Fault::ServiceUnavailable, "503"},
+                                                          {Fault::Stall, "a time-out"},
+                                                          {Fault::Dropped, "a dropped connection"},
+                                                          {Fault::Unreadable, "an unreadable answer"}};
+    const std::tuple<const char*, const Leg*, const char*> SAVES[] = {
+        {SAVE, &GAME, "Could not save your score."},
+        {SAVE, &CHALLENGE, "Could not save your score."},
+        {CHALLENGE_REPORT, &CHALLENGE, "Could not save your challenge score."}};
+    for (const auto& [kind, leg, complaint] : SAVES) {
+        for (const auto& [fault, description] : FAILURES) {
+            SCOPED_TRACE(std::string(kind) + " after " + description);
+            approach(*leg, [kind = kind, fault = fault](FaultyNetwork& faulty) { faulty.spoil(kind, fault); });
+            const size_t earlier = network->bodiesOf(kind).size();
+            const std::vector<Move> rest = walkIntoTrouble(*leg);
+            player->frames(fault == Fault::Stall ? UNTIL_A_TIME_OUT : 1);
+            const bool refused = fault == Fault::ServerError || fault == Fault::ServiceUnavailable;
+            EXPECT_FALSE(player->shows(Player::PLAY));
+            player->answer(refused ? complaint : NO_CONNECTION, Player::RETRY);
+
+            // The rest of the leg sees the end screen and counts the one score the server has.
+            walk(rest);
+            EXPECT_THAT(server.scores(student), ElementsAre(1));
+            const std::vector<std::string> sent = network->bodiesOf(kind);
+            ASSERT_EQ(sent.size(), earlier + 2);
+            EXPECT_EQ(sent.back(), sent[earlier]);
+            returnToLoginMenu();
+        }
+    }
+    expectNoSecretTold();
+}
+
 TEST_F(Failures, ASignInThatWasLeftBehindDoesNotBreakIntoWhatFollows) {
     for (const auto& [choice, arrival] :
          {std::pair{Player::PRACTISE, Player::START_GAME}, {Player::LOGIN, Player::SUBMIT_LOGIN}}) {

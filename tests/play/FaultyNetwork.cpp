@@ -13,6 +13,9 @@ HttpAnswer spoilt(Fault fault, int realStatus, const std::string& quote) {
     switch (fault) {
     case Fault::Unauthorized: return {401, Json{{"error", "Refused " + quote}}.dump()};
     case Fault::ServerError: return {500, "<h1>Could not serve " + quote + "</h1>"};
+    case Fault::ServiceUnavailable: return {503, "<h1>Too busy for " + quote + "</h1>"};
+    case Fault::Dropped: return {.failure = "Recv failure: Connection reset by peer"};
+    case Fault::Unreadable: return {.failure = "Weird server reply"};
     case Fault::Blank: return {realStatus};
     case Fault::Garbage: return {realStatus, std::string("\xFF\0{[\"", 5) + quote};
     case Fault::JsonText: return {realStatus, Json(quote).dump()};
@@ -35,6 +38,13 @@ bool FaultyNetwork::isOfKind(const std::string& request, const std::string& kind
     return fnmatch(kind.c_str(), request.c_str(), FNM_PATHNAME) == 0;
 }
 
+std::vector<std::string> FaultyNetwork::bodiesOf(const std::string& kind) const {
+    std::vector<std::string> bodies;
+    for (size_t each = 0; each < _requests.size(); ++each)
+        if (isOfKind(_requests[each], kind)) bodies.push_back(_bodies[each]);
+    return bodies;
+}
+
 std::optional<Fault> FaultyNetwork::takeFaultFor(const std::string& request) {
     for (auto plan = _plans.begin(); plan != _plans.end(); ++plan) {
         if (!isOfKind(request, plan->kind) || plan->spared-- > 0) continue;
@@ -49,6 +59,7 @@ std::unique_ptr<HttpBackend::Exchange> FaultyNetwork::send(const HttpRequest& wi
                                                            std::function<void(HttpAnswer)> done) {
     const size_t pathStart = wire.url.find('/', std::size("http://"));
     _requests.push_back(wire.method + ' ' + wire.url.substr(pathStart, wire.url.find('?') - pathStart));
+    _bodies.push_back(wire.body.value_or(""));
     const std::optional<Fault> fault = takeFaultFor(_requests.back());
 
     // Something real always travels, so that a made-up answer arrives just as a true one does.

@@ -10,14 +10,18 @@ namespace zd {
 /// the request, secrets and all, as a careless server's error page would.
 class FaultyNetwork : public HttpBackend {
 public:
-    /// With the first four the server never sees the request. With the others it acts on it, but its answer is lost.
-    /// After LostOnTheWay and Stall the app hears nothing at all.
+    /// With the first five the server never sees the request. With the others it acts on it, but its answer is lost.
+    /// After LostOnTheWay and Stall the app hears nothing at all. After Dropped the connection breaks as the answer
+    /// comes, and after Unreadable what comes is no HTTP answer.
     enum class Fault {
         NoAnswer,
         LostOnTheWay,
         Unauthorized,
         ServerError,
+        ServiceUnavailable,
         Stall,
+        Dropped,
+        Unreadable,
         Blank,
         Garbage,
         JsonText,
@@ -38,6 +42,8 @@ public:
 
     /// Each as its method and path.
     const std::vector<std::string>& requests() const { return _requests; }
+    /// The bodies of the requests of a kind, in the order sent.
+    std::vector<std::string> bodiesOf(const std::string& kind) const;
     /// Every token that the server has granted.
     const std::vector<std::string>& tokens() const { return _tokens; }
 
@@ -55,6 +61,7 @@ private:
     std::shared_ptr<HttpBackend> _real;
     std::vector<Plan> _plans;
     std::vector<std::string> _requests;
+    std::vector<std::string> _bodies;
     std::vector<std::string> _tokens;
 };
 

@@ -48,6 +48,7 @@ constexpr Crossing TO_LAUNCHER[] = {
      Names::CLEAR_VIEWS_FROM_LAUNCHER},
     {Names::SHOW_ALERT_POPUP, Types::M2S_SHOW_ALERT_POPUP, Carries::Body},
     {Names::SHOW_ERROR_POPUP, Types::M2S_SHOW_ERROR_POPUP, Carries::Body},
+    {Names::SHOW_RETRY_ERROR_POPUP, Types::M2S_SHOW_RETRY_ERROR_POPUP, Carries::Body},
     {Names::SHOW_SUCCESS_POPUP, Types::M2S_SHOW_SUCCESS_POPUP, Carries::Body},
     {Names::SHOW_QUERY_POPUP, Types::M2S_SHOW_QUERY_POPUP, Carries::Body},
     {Names::SHOW_TIP_POPUP, Types::M2S_SHOW_TIP_POPUP, Carries::Body},

@@ -13,7 +13,6 @@
 #include "common/tools/QLJson.h"
 #include "common/tools/QLLogger.h"
 #include "common/tools/URLCoder.h"
-#include "common/ui/popups/NoConnectionPopupView.h"
 #include "common/ui/popups/ReactivationPopupView.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -213,27 +212,6 @@ void QLLauncher::setupURLMonitor() {
 
 void QLLauncher::showSigningInPopup(std::string_view message) {
     createNewNotificationPopup(NotificationPopupView::POPUP_TYPE_SIGNING_IN, message);
-}
-
-void QLLauncher::showNoConnectionPopup(bool requiresLogoutBtn) {
-    clearNoConnectionPopup();
-    const std::string_view message = FlashVarsVO::getInstance().wifiOnly()
-                                         ? PopupConsts::NETWORK_STATUS_NO_WIFI_CONNECTION_ALERT
-                                         : PopupConsts::NETWORK_STATUS_NO_INTERNET_CONNECTION_ALERT;
-    _noConnectionPopupView =
-        openPopup(make<NoConnectionPopupView>(message, requiresLogoutBtn, popupColour(), popupFont()));
-    const auto closeOn = [this](std::string_view click, std::string_view lobbyEvent) {
-        _noConnectionPopupView->addEventListener(click, this, [this, lobbyEvent] {
-            clearNoConnectionPopup();
-            sendLobbyEvent(lobbyEvent);
-        });
-    };
-    closeOn(PopupEvent::NO_CONNECTION_POPUP_RETRY_CLICK, POPUP_RETRY_CLICK);
-    closeOn(PopupEvent::NO_CONNECTION_POPUP_LOGOUT_CLICK, POPUP_LOGOUT_CLICK);
-}
-
-void QLLauncher::clearNoConnectionPopup() {
-    closePopup(_noConnectionPopupView);
 }
 
 void QLLauncher::createHolders() {

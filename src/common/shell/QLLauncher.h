@@ -10,7 +10,6 @@ class ExternalAppURIObject;
 class InvokeEvent;
 class KeyboardEvent;
 class KeyboardView;
-class NoConnectionPopupView;
 class OrientationEvent;
 class QLModule;
 class ReactivationPopupView;
@@ -44,8 +43,6 @@ public:
     KeyboardView* keyboardView() const { return _keyboardView.get(); }
 
     void showSigningInPopup(std::string_view message);
-    void showNoConnectionPopup(bool requiresLogoutBtn = true);
-    void clearNoConnectionPopup();
     void showReactivationPopup();
 
     /// Notes which notification popup the quit query is about to displace, and brings that one back.
@@ -107,7 +104,6 @@ private:
     std::shared_ptr<QLModule> _curModule;
     std::shared_ptr<KeyboardView> _keyboardView;
     std::shared_ptr<ReactivationPopupView> _reactivationPopupView;
-    std::shared_ptr<NoConnectionPopupView> _noConnectionPopupView;
     std::optional<DisplacedPopup> _displacedPopup;
     /// False from going to the background until the player resumes.
     bool _isActivated = false;

@@ -65,14 +65,12 @@ void QLLauncherMediator::onModuleAdded() {
 
 Mediator::Interests QLLauncherMediator::listNotificationInterests() const {
     return appended(QLLobbyMediator::listNotificationInterests(),
-                    {Names::SHOW_NO_CONNECTION_POPUP, Names::SHOW_SIGNING_IN_POPUP, Names::HIDE_SIGNING_IN_POPUP,
-                     Names::CLEAR_VIEWS_FROM_LAUNCHER, Names::LAUNCH_EXTERNAL_APP});
+                    {Names::SHOW_SIGNING_IN_POPUP, Names::HIDE_SIGNING_IN_POPUP, Names::CLEAR_VIEWS_FROM_LAUNCHER,
+                     Names::LAUNCH_EXTERNAL_APP});
 }
 
 void QLLauncherMediator::handleNotification(const Notification& note) {
-    if (note.name == Names::SHOW_NO_CONNECTION_POPUP)
-        _launcher.showNoConnectionPopup(note.body.valueOr(true));
-    else if (note.name == Names::SHOW_SIGNING_IN_POPUP)
+    if (note.name == Names::SHOW_SIGNING_IN_POPUP)
         _launcher.showSigningInPopup(note.body.text());
     else if (note.name == Names::HIDE_SIGNING_IN_POPUP)
         _launcher.hidePopup();

@@ -1,8 +1,10 @@
 #include "common/shell/QLLobby.h"
 
+#include "common/model/FlashVarsVO.h"
+#include "common/tools/PopupConsts.h"
 #include "common/tools/PopupEvent.h"
 #include "common/tools/QLLogger.h"
-#include "common/ui/popups/NotificationPopupView.h"
+#include "common/ui/popups/NoConnectionPopupView.h"
 #include "common/ui/text/FontHolders.h"
 #include "platform/display/Stage.h"
 
@@ -113,6 +115,10 @@ void QLLobby::showErrorPopup(std::string_view message) {
     createNewNotificationPopup(NotificationPopupView::POPUP_TYPE_ERROR, message);
 }
 
+void QLLobby::showRetryErrorPopup(std::string_view message) {
+    createNewNotificationPopup(NotificationPopupView::POPUP_TYPE_RETRY_ERROR, message);
+}
+
 void QLLobby::showSuccessPopup(std::string_view message) {
     createNewNotificationPopup(NotificationPopupView::POPUP_TYPE_SUCCESS, message);
 }
@@ -157,6 +163,29 @@ void QLLobby::createNewNotificationPopup(std::string_view type, std::string_view
             sendLobbyEvent(click.lobbyEvent);
         });
     }
+}
+
+void QLLobby::showNoConnectionPopup(bool requiresLogoutBtn) {
+    if (isAModuleWithALauncher())
+        return QLLogger::info(lobbyName() + " - Not going to show a popup because my Launcher should handle it.");
+    clearNoConnectionPopup();
+    const std::string_view message = FlashVarsVO::getInstance().wifiOnly()
+                                         ? PopupConsts::NETWORK_STATUS_NO_WIFI_CONNECTION_ALERT
+                                         : PopupConsts::NETWORK_STATUS_NO_INTERNET_CONNECTION_ALERT;
+    _noConnectionPopupView =
+        openPopup(make<NoConnectionPopupView>(message, requiresLogoutBtn, popupColour(), popupFont()));
+    const auto closeOn = [this](std::string_view click, std::string_view lobbyEvent) {
+        _noConnectionPopupView->addEventListener(click, this, [this, lobbyEvent] {
+            clearNoConnectionPopup();
+            sendLobbyEvent(lobbyEvent);
+        });
+    };
+    closeOn(PopupEvent::NO_CONNECTION_POPUP_RETRY_CLICK, POPUP_RETRY_CLICK);
+    closeOn(PopupEvent::NO_CONNECTION_POPUP_LOGOUT_CLICK, POPUP_LOGOUT_CLICK);
+}
+
+void QLLobby::clearNoConnectionPopup() {
+    closePopup(_noConnectionPopupView);
 }
 
 void QLLobby::clearNotificationPopup() {

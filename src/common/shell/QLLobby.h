@@ -6,6 +6,7 @@
 
 namespace zd {
 
+class NoConnectionPopupView;
 class NotificationPopupView;
 class QLFacade;
 class QLView;
@@ -45,6 +46,8 @@ public:
 
     void showAlertPopup(std::string_view message);
     void showErrorPopup(std::string_view message);
+    /// An error popup with Retry beside OK.
+    void showRetryErrorPopup(std::string_view message);
     void showSuccessPopup(std::string_view message);
     void showQueryPopup(std::string_view message);
     void showTipPopup(std::string_view message);
@@ -52,6 +55,9 @@ public:
     void showSavingPopup(std::string_view message);
     void showInternetDetectionPopup(std::string_view message);
     void showNonCloseablePopup(std::string_view message);
+    /// Stands apart from the notification popup. Its Retry and Logout are raised as the notification popup's are.
+    virtual void showNoConnectionPopup(bool requiresLogoutBtn = true);
+    void clearNoConnectionPopup();
     /// Removes the notification popup, whatever its type.
     void hidePopup() { clearNotificationPopup(); }
     /// The text of the notification popup opened last, even when that has gone.
@@ -101,6 +107,7 @@ protected:
     std::shared_ptr<Sprite> curViewHolder;
     std::shared_ptr<Sprite> popupHolder;
     std::shared_ptr<NotificationPopupView> _notificationPopupView;
+    std::shared_ptr<NoConnectionPopupView> _noConnectionPopupView;
 
 private:
     void onAddedToStage();

@@ -34,6 +34,7 @@ struct PopupRequest {
 constexpr PopupRequest POPUP_REQUESTS[] = {
     {Names::SHOW_ALERT_POPUP, &QLLobby::showAlertPopup},
     {Names::SHOW_ERROR_POPUP, &QLLobby::showErrorPopup},
+    {Names::SHOW_RETRY_ERROR_POPUP, &QLLobby::showRetryErrorPopup},
     {Names::SHOW_SUCCESS_POPUP, &QLLobby::showSuccessPopup},
     {Names::SHOW_QUERY_POPUP, &QLLobby::showQueryPopup},
     {Names::SHOW_TIP_POPUP, &QLLobby::showTipPopup},
@@ -103,6 +104,7 @@ void QLLobbyMediator::onPopupLogoutClick() {
 Mediator::Interests QLLobbyMediator::listNotificationInterests() const {
     Interests interests;
     for (const PopupRequest& request : POPUP_REQUESTS) interests.push_back(request.notification);
+    interests.push_back(Names::SHOW_NO_CONNECTION_POPUP);
     interests.push_back(Names::SHOW_AWARD_SUCCESS_POPUP);
     interests.push_back(Names::HIDE_SAVING_POPUP);
     return appended(interests, PopupClickMediator::listNotificationInterests());
@@ -113,7 +115,9 @@ void QLLobbyMediator::handleNotification(const Notification& note) {
         if (note.name == request.notification)
             return std::invoke(request.show, *_lobby, note.body.valueOr(std::string(request.defaultMessage)));
 
-    if (note.name == Names::SHOW_AWARD_SUCCESS_POPUP)
+    if (note.name == Names::SHOW_NO_CONNECTION_POPUP)
+        _lobby->showNoConnectionPopup(note.body.valueOr(true));
+    else if (note.name == Names::SHOW_AWARD_SUCCESS_POPUP)
         showCurAwardPopup();
     else if (note.name == Names::HIDE_SAVING_POPUP)
         _lobby->hidePopup();

@@ -20,6 +20,8 @@ public:
     using QLLobby::QLLobby;
 
     bool isAModuleWithALauncher() const override { return !htmlLoad; }
+    /// A page has nobody signed in, so its popup offers no Logout.
+    void showNoConnectionPopup(bool /*requiresLogoutBtn*/) override { QLLobby::showNoConnectionPopup(false); }
     void setupLobby() override {}
 
     /// The root must be on the stage by then.

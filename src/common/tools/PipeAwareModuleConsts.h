@@ -45,6 +45,7 @@ struct PipeAwareModuleConsts {
     static constexpr std::string_view M2S_KEYBOARD_HIDE = "PipeAwareModuleConsts.m2s_keyboardHide";
     static constexpr std::string_view M2S_SHOW_ALERT_POPUP = "PipeAwareModuleConsts.m2s_showAlertPopup";
     static constexpr std::string_view M2S_SHOW_ERROR_POPUP = "PipeAwareModuleConsts.m2s_showErrorPopup";
+    static constexpr std::string_view M2S_SHOW_RETRY_ERROR_POPUP = "PipeAwareModuleConsts.m2s_showRetryErrorPopup";
     static constexpr std::string_view M2S_SHOW_SUCCESS_POPUP = "PipeAwareModuleConsts.m2s_showSuccessPopup";
     static constexpr std::string_view M2S_SHOW_QUERY_POPUP = "PipeAwareModuleConsts.m2s_showQueryPopup";
     static constexpr std::string_view M2S_SHOW_TIP_POPUP = "PipeAwareModuleConsts.m2s_showTipPopup";

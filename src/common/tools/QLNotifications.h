@@ -11,6 +11,8 @@ struct QLNotifications {
     // Popups. The body is the popup's text; the saving popup may have none, and the hiding ones have none.
     static constexpr std::string_view SHOW_ALERT_POPUP = "QLFacade.showAlertPopup";
     static constexpr std::string_view SHOW_ERROR_POPUP = "QLFacade.showErrorPopup";
+    /// An error popup that offers Retry beside OK, for a call that is kept through its failure.
+    static constexpr std::string_view SHOW_RETRY_ERROR_POPUP = "QLFacade.showRetryErrorPopup";
     static constexpr std::string_view SHOW_SUCCESS_POPUP = "QLFacade.showSuccessPopup";
     static constexpr std::string_view SHOW_QUERY_POPUP = "QLFacade.showQueryPopup";
     static constexpr std::string_view SHOW_TIP_POPUP = "QLFacade.showTipPopup";

@@ -15,6 +15,13 @@ ZDPostRequest::ZDPostRequest(std::string url, const Json& body) : ZDPostRequest(
     setRequestBody(QLJson::stringify(body));
 }
 
+void ZDPostRequest::replaceToken(const std::string& token) {
+    Json body = QLJson::tryParse(requestBody().value_or("")).value_or(Json());
+    if (!body.is_object() || !body.contains("auth_token") || body["auth_token"].is_null()) return;
+    body["auth_token"] = token;
+    replaceRequestBody(QLJson::stringify(body));
+}
+
 Json ZDPostRequest::toJson(const OptionalToken& token) {
     return token ? Json(*token) : Json();
 }

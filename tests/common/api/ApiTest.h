@@ -44,9 +44,9 @@ private:
     std::shared_ptr<NotificationRecorder> _recorder = make<NotificationRecorder>(
         "Recorder",
         Mediator::Interests{Names::SHOW_SAVING_POPUP, Names::HIDE_SAVING_POPUP, Names::SHOW_ERROR_POPUP,
-                            Names::SHOW_NO_CONNECTION_POPUP, Names::SHOW_TIP_POPUP, Names::SHOW_AWARD_SUCCESS_POPUP,
-                            Names::USER_VO_UPDATED, Names::SPEND_CREDITS_SUCCESS, Names::EXERCISE_SEND_REPORT_SUCCESS,
-                            Names::RECEIVED_USER_DATA});
+                            Names::SHOW_RETRY_ERROR_POPUP, Names::SHOW_NO_CONNECTION_POPUP, Names::SHOW_TIP_POPUP,
+                            Names::SHOW_AWARD_SUCCESS_POPUP, Names::USER_VO_UPDATED, Names::SPEND_CREDITS_SUCCESS,
+                            Names::EXERCISE_SEND_REPORT_SUCCESS, Names::RECEIVED_USER_DATA});
 };
 
 } // namespace zd

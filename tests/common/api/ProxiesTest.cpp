@@ -15,6 +15,7 @@ class CallProxy : public APIProxy {
 public:
     using APIProxy::APIProxy;
     using APIProxy::holdUntilAnswered;
+    using APIProxy::keepThroughEveryFailure;
     using APIProxy::leaveOutLogoutButton;
 
     void call() {
@@ -38,6 +39,7 @@ const std::string TOKEN_PATH = "/api/users/0/jwt";
 const std::string WAIT = "showSavingPopup: wait";
 const std::string DONE = "hideSavingPopup";
 const std::string SORRY = "showErrorPopup: sorry";
+const std::string SORRY_TRY_AGAIN = "showRetryErrorPopup: sorry";
 const std::string LOGGED_OUT = "showErrorPopup: You are no longer logged in. \n Please log in again.";
 const std::string NO_CONNECTION = "showNoConnectionPopup";
 const LoopbackServer::Answer TOKEN{.body = R"({"token": "t"})"};
@@ -164,12 +166,61 @@ TEST_F(Proxies, AHeldCallThatIsRefusedShowsItsOwnErrorWhateverTheProbeSays) {
     EXPECT_THAT(running(), IsEmpty());
 }
 
-TEST_F(Proxies, OnAWebPageNoCallIsHeld) {
+TEST_F(Proxies, OnAWebPageAHeldCallWaitsForRetryAsAnywhere) {
     NetworkStatusVO::getInstance().assumeOnline();
     server.on("/call", BROKEN);
     callHeld();
-    EXPECT_THAT(heardAfter(), ElementsAre(WAIT, DONE, SORRY));
-    EXPECT_THAT(takeErrors(), ElementsAre("call"));
+    EXPECT_THAT(heardAfter(), ElementsAre(WAIT, NO_CONNECTION));
+    server.on("/call", {});
+    EXPECT_THAT(heardAfter(Names::RETRY_REQUEST), ElementsAre(WAIT, DONE));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(Proxies, ACallKeptThroughEveryFailureOffersRetryUntilItGetsThroughAndSendsTheSameBody) {
+    const auto proxy = add(core);
+    proxy->keepThroughEveryFailure();
+    server.on(TOKEN_PATH, {.status = 503});
+    proxy->call();
+    EXPECT_THAT(heardAfter(), ElementsAre(WAIT, DONE, SORRY_TRY_AGAIN));
+    EXPECT_THAT(takeErrors(), ElementsAre("token"));
+
+    server.on(TOKEN_PATH, TOKEN);
+    const std::pair<LoopbackServer::Answer, Texts> failures[] = {
+        {{.status = 500}, {WAIT, DONE, SORRY_TRY_AGAIN}},
+        {{.status = 503}, {WAIT, DONE, SORRY_TRY_AGAIN}},
+        {{.status = 404}, {WAIT, DONE, SORRY_TRY_AGAIN}},
+        {BROKEN, {WAIT, NO_CONNECTION}},
+    };
+    for (const auto& [answer, heard] : failures) {
+        SCOPED_TRACE(answer.status);
+        server.on("/call", answer);
+        EXPECT_THAT(heardAfter(Names::RETRY_REQUEST), ElementsAreArray(heard));
+        EXPECT_TRUE(core.hasProxy("call"));
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre("call", "call", "call"));
+    server.on("/call", {});
+    EXPECT_THAT(heardAfter(Names::RETRY_REQUEST), ElementsAre(WAIT, DONE));
+    EXPECT_THAT(running(), IsEmpty());
+
+    Texts sent;
+    for (const auto& request : server.requests())
+        if (request.path == "/call") sent.push_back(request.body);
+    EXPECT_THAT(sent, ElementsAre("timestamp=" + NOW, "timestamp=" + NOW, "timestamp=" + NOW, "timestamp=" + NOW,
+                                  "timestamp=" + NOW));
+}
+
+TEST_F(Proxies, ACallKeptThroughEveryFailureEndsOnlyWhenThePlayerHasToSignInAgain) {
+    for (const std::string& path : {TOKEN_PATH, std::string("/call")}) {
+        SCOPED_TRACE(path);
+        server.on(TOKEN_PATH, TOKEN);
+        server.on(path, {.status = 401});
+        const auto proxy = add(core);
+        proxy->keepThroughEveryFailure();
+        proxy->call();
+        EXPECT_THAT(heardAfter(), ElementsAre(WAIT, DONE, LOGGED_OUT));
+        EXPECT_FALSE(core.hasProxy("call"));
+        takeErrors();
+    }
 }
 
 TEST_F(Proxies, ADisposedProxyIgnoresALateTokenAndReportsFurtherUse) {

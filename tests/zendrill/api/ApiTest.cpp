@@ -16,6 +16,7 @@ Mediator::Interests outcomesOfCalls() {
     using Game = ZendrillModuleNotifications;
     return {Shared::SHOW_ALERT_POPUP,
             Shared::SHOW_ERROR_POPUP,
+            Shared::SHOW_RETRY_ERROR_POPUP,
             Shared::SHOW_NO_CONNECTION_POPUP,
             Shared::SHOW_NON_CLOSEABLE_POPUP,
             Shared::SHOW_SAVING_POPUP,

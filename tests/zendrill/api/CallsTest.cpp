@@ -4,6 +4,7 @@
 #include "common/tools/QLJson.h"
 #include "common/tools/QLNotifications.h"
 #include "platform/net/Url.h"
+#include "platform/time/Clock.h"
 
 namespace zd {
 namespace {
@@ -320,11 +321,16 @@ protected:
         return heard();
     }
 
-    /// Expects that the call has ended with that popup, and that nothing it logged holds a secret.
+    /// Expects that the call has ended with that popup, or is kept behind it to be tried again, and that nothing it
+    /// logged holds a secret. A kept call is then given up, as the popup's OK does.
     void expectFailure(const Texts& notes, const std::string& popup, const Texts& reported) {
         ASSERT_GE(notes.size(), 2u);
         EXPECT_THAT(notes[notes.size() - 2], StartsWith("hide"));
         EXPECT_EQ(notes.back(), popup);
+        if (popup.starts_with(RETRY_POPUP)) {
+            ASSERT_EQ(running().size(), 1u);
+            core().removeProxy(running().front());
+        }
         EXPECT_THAT(running(), IsEmpty());
 
         std::string written = console;
@@ -335,8 +341,12 @@ protected:
 
     static Texts running() { return RunningProxiesVO::getInstance().runningProxyNamesAr(); }
 
+    /// A finished game's save and its challenge report outlast a refusal, to be tried again.
+    bool isKept() const { return call.name == std::string("Save") || call.name == std::string("ChallengeReport"); }
+
+    static inline const std::string RETRY_POPUP = "showRetryErrorPopup: ";
     const Call& call = GetParam();
-    const std::string ownPopup = "showErrorPopup: " + call.popup;
+    const std::string ownPopup = (isKept() ? RETRY_POPUP : "showErrorPopup: ") + call.popup;
     ZendrillVO& game = ZendrillVO::getInstance();
 };
 
@@ -435,6 +445,24 @@ TEST_P(GameCall, OutlastsEveryKindOfLostConnection) {
     EXPECT_THAT(requestsTo(call.path), ElementsAre(sameBody, sameBody, sameBody));
 }
 
+TEST_P(GameCall, ARetryAfterTheTokenHasGoneTakesAFreshOneAndSendsTheRestAsItWas) {
+    cacheToken();
+    EXPECT_EQ(answered(NO_ANSWERS[0]).back(), "showNoConnectionPopup");
+
+    constexpr Milliseconds TOKEN_KEPT = std::chrono::minutes(118);
+    Clock::getInstance().advanceTo(Clock::getInstance().now() + TOKEN_KEPT);
+    server.on("/oauth/token", {200, R"({"access_token":"fresh"})"});
+    server.on(call.path, call.goodAnswer);
+    EXPECT_THAT(retried(), Contains(call.heardOnSuccess.back()));
+
+    Json body = QLJson::parse(call.body);
+    body["auth_token"] = "fresh";
+    const auto sent = requestsTo(call.path);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body, QLJson::stringify(body));
+    EXPECT_THAT(running(), IsEmpty());
+}
+
 TEST_P(GameCall, ShowsARefusalWhateverTheProbeSays) {
     cacheToken();
     server.on(call.path, {422});
@@ -443,7 +471,7 @@ TEST_P(GameCall, ShowsARefusalWhateverTheProbeSays) {
     expectFailure(heard(), ownPopup, {call.requestError});
 }
 
-TEST_P(GameCall, GoesWithoutATokenAndIsNotHeldInAWebPage) {
+TEST_P(GameCall, GoesWithoutATokenInAWebPageAndIsHeldThereToo) {
     NetworkStatusVO::getInstance().assumeOnline();
     ZDUserVO::getInstance().userName.clear();
     EXPECT_EQ(answered(call.goodAnswer), call.heardOnSuccess);
@@ -453,7 +481,11 @@ TEST_P(GameCall, GoesWithoutATokenAndIsNotHeldInAWebPage) {
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].body, QLJson::stringify(body));
 
-    expectFailure(answered(NO_ANSWERS[0]), ownPopup, {call.requestError});
+    EXPECT_EQ(answered(NO_ANSWERS[0]).back(), "showNoConnectionPopup");
+    server.on(call.path, call.goodAnswer);
+    EXPECT_EQ(retried(), call.heardOnSuccess);
+    const auto sameBody = testing::Field(&LoopbackServer::Request::body, QLJson::stringify(body));
+    EXPECT_THAT(requestsTo(call.path), ElementsAre(sameBody, sameBody, sameBody));
 }
 
 } // namespace

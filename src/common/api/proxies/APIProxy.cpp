@@ -2,7 +2,6 @@
 
 #include "common/api/requests/FailureReport.h"
 #include "common/api/tokens/JsonWebTokenMonitor.h"
-#include "common/model/NetworkStatusVO.h"
 #include "common/model/UserVO.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLJson.h"
@@ -50,12 +49,11 @@ void APIProxy::fetchToken(TokenFetch fetch, TokenCallback onToken, TokenErrorCal
         [isRunning, onToken](const std::string& token) {
             if (isRunning()) onToken(token);
         },
-        [this, isRunning, hold, onError](const TokenError& failure) {
+        [this, isRunning, hold, fetch, onToken, onError](const TokenError& failure) {
             if (!isRunning()) return;
-            if (holdsCalls() && failure.unanswered())
-                hold();
-            else
-                onError(failure);
+            if (holdsCalls() && failure.unanswered()) return hold();
+            _failedFetch = [this, fetch, onToken, onError] { fetchToken(fetch, onToken, onError); };
+            onError(failure);
         });
 }
 
@@ -85,6 +83,10 @@ void APIProxy::handleRequestError(QLRequestEvent& event, const QLError& error, s
                                   const LogValues& errorParams) {
     if (beginFailure()) {
         report(error, failureReport(event.qlRequest()), errorParams);
+        if (keepsAfter(event.statusCode())) {
+            qlLoader().holdForRetry(event.qlRequest());
+            return offerRetry(popupText);
+        }
         showErrorPopup(event.statusCode(), popupText);
     }
     endCall();
@@ -95,6 +97,10 @@ void APIProxy::handleTokenLoadError(const TokenError& failure, const QLError& er
     if (beginFailure()) {
         if (failure.httpStatus != QLRequestEvent::STATUS_CODE_UNAUTHORIZED)
             report(error, {{"ioErrorEvent", failure.text}, {"httpStatus", failure.httpStatus}}, errorParams);
+        if (keepsAfter(failure.httpStatus) && _failedFetch) {
+            _heldFetches.push_back(std::exchange(_failedFetch, {}));
+            return offerRetry(popupText);
+        }
         showErrorPopup(failure.httpStatus, popupText);
     }
     endCall();
@@ -103,12 +109,21 @@ void APIProxy::handleTokenLoadError(const TokenError& failure, const QLError& er
 void APIProxy::goOn() {
     if (holdsCalls() && !_savingPopupText.empty())
         sendNotification(QLNotifications::SHOW_SAVING_POPUP, _savingPopupText);
-    NetProxy::goOn();
+    resendStopped();
     for (const auto& fetch : std::exchange(_heldFetches, {})) fetch();
 }
 
 bool APIProxy::holdsCalls() const {
-    return _holdsUntilAnswered && !NetworkStatusVO::getInstance().isAssumedOnline();
+    return _holdsUntilAnswered;
+}
+
+bool APIProxy::keepsAfter(int status) const {
+    return _keepsThroughRefusals && status != QLRequestEvent::STATUS_CODE_UNAUTHORIZED;
+}
+
+void APIProxy::offerRetry(std::string_view popupText) {
+    pause();
+    sendNotification(QLNotifications::SHOW_RETRY_ERROR_POPUP, popupText);
 }
 
 void APIProxy::onReceivedResponse(QLRequestEvent& event) {
@@ -116,7 +131,8 @@ void APIProxy::onReceivedResponse(QLRequestEvent& event) {
 }
 
 bool APIProxy::beginFailure() {
-    hideSavingPopup();
+    // The text stays, as a kept call shows the waiting popup again when it goes on.
+    sendNotification(QLNotifications::HIDE_SAVING_POPUP);
     if (_holdsUntilAnswered || isConnectedToInternet()) return true;
     handleNoInternetConnection();
     return false;

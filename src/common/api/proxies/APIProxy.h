@@ -21,8 +21,14 @@ protected:
     /// For a call that must not be lost. When it or its token fetch starts offline or gets no answer, the proxy
     /// pauses, stays registered and asks for the no-connection popup; Retry, or the app's return to the foreground,
     /// repeats the fetch or resends the identical request. A server's refusal shows the call's error popup whatever
-    /// the probe says. A module started by a web page has no such popup, so there the call fails like any other.
+    /// the probe says.
     void holdUntilAnswered() { _holdsUntilAnswered = true; }
+    /// For a call whose loss would lose a finished game: a refusal by the server, or by the token server, keeps it
+    /// too, and its error popup offers Retry beside the way out. Only a 401 ends it, as the player must sign in again.
+    void keepThroughEveryFailure() {
+        holdUntilAnswered();
+        _keepsThroughRefusals = true;
+    }
 
     /// A call that was held shows this popup again when it goes on.
     void showSavingPopup(std::string_view text);
@@ -42,8 +48,8 @@ protected:
     virtual void onJsonWebTokenLoadError(const TokenError& failure);
 
     /// Each hides the waiting popup, files a report and shows the popup text, or for a 401 the logged-out text; without
-    /// a connection it asks for the no-connection popup instead. Then it ends the call. A token refused with 401 is not
-    /// reported.
+    /// a connection it asks for the no-connection popup instead. Then it ends the call, unless the call is kept through
+    /// every failure. A token refused with 401 is not reported.
     void handleRequestError(QLRequestEvent& event, const QLError& error, std::string_view popupText,
                             const LogValues& errorParams = {});
     void handleTokenLoadError(const TokenError& failure, const QLError& error, std::string_view popupText,
@@ -52,6 +58,8 @@ protected:
     /// What follows a handled failure.
     virtual void endCall() { dispose(); }
     void goOn() override;
+    /// Sends the stopped and held requests again.
+    virtual void resendStopped() { NetProxy::goOn(); }
 
 private:
     bool holdsCalls() const;
@@ -59,9 +67,15 @@ private:
     /// Hides the waiting popup, and says whether the failure is to be told as such or as a lost connection.
     bool beginFailure();
     void showErrorPopup(int status, std::string_view popupText);
+    bool keepsAfter(int status) const;
+    /// Pauses with the failed step held, and shows the popup text with Retry.
+    void offerRetry(std::string_view popupText);
 
     bool _holdsUntilAnswered = false;
+    bool _keepsThroughRefusals = false;
     std::vector<std::function<void()>> _heldFetches;
+    /// The token fetch that failed last, for a call that may be kept after it.
+    std::function<void()> _failedFetch;
     std::string _savingPopupText;
 };
 

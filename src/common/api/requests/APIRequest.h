@@ -30,6 +30,8 @@ public:
     const std::optional<std::string>& requestBody() const { return urlRequest().body; }
     /// The URL variables are dropped, "timestamp" with them.
     void setRequestBody(std::string body) { setBody(std::move(body)); }
+    /// For a request that failed and waits to be sent again, such as one whose token has gone meanwhile.
+    void replaceRequestBody(std::string body) { replaceBody(std::move(body)); }
 };
 
 } // namespace zd

@@ -87,6 +87,13 @@ bool QLLoader::hasStoppedRequests() const {
                        [](const auto& request) { return !request->isLoading(); });
 }
 
+std::vector<QLRequest*> QLLoader::stoppedRequests() const {
+    std::vector<QLRequest*> stopped;
+    for (const auto& request : _activeRequests)
+        if (!request->isLoading()) stopped.push_back(request.get());
+    return stopped;
+}
+
 void QLLoader::pushRequest(std::shared_ptr<QLRequest> request) {
     if (_disposed) return;
     if (getRequest(request->id()))

@@ -28,6 +28,8 @@ public:
     bool isPaused() const { return _isPaused; }
     /// Whether a request that was started has since been stopped or held, and waits for `resume` or `retry`.
     bool hasStoppedRequests() const;
+    /// Those that `resume` would send again.
+    std::vector<QLRequest*> stoppedRequests() const;
     bool hasRequestsRemaining() const { return !_requestQueue.empty() || !_activeRequests.empty(); }
 
     /// Queues the request without starting it.

@@ -40,7 +40,10 @@ void QLRequest::setContentType(std::string_view contentType) {
 }
 
 void QLRequest::setBody(std::string body) {
-    if (finished()) return;
+    if (!finished()) replaceBody(std::move(body));
+}
+
+void QLRequest::replaceBody(std::string body) {
     _urlRequest.variables = {};
     _urlRequest.body = std::move(body);
 }

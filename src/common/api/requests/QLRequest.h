@@ -62,6 +62,8 @@ protected:
     virtual void load();
     /// Takes the place of the URL variables, unless the request has finished.
     void setBody(std::string body);
+    /// Takes the place of the URL variables even of a finished request, which sends it when it is next retried.
+    void replaceBody(std::string body);
     HttpTransfer& transfer() const { return *_loader; }
 
 private:

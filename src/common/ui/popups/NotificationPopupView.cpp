@@ -59,6 +59,11 @@ void NotificationPopupView::createPartsOfType() {
         soundManager().playSFX(SoundEffectConsts::POPUP_ERROR);
         createErrorIcon();
         createOkBtn(BTN_1_OF_1);
+    } else if (_popupType == POPUP_TYPE_RETRY_ERROR) {
+        soundManager().playSFX(SoundEffectConsts::POPUP_ERROR);
+        createErrorIcon();
+        createRetryBtn(BTN_1_OF_2);
+        createOkBtn(BTN_2_OF_2);
     } else if (_popupType == POPUP_TYPE_ALERT) {
         soundManager().playSFX(SoundEffectConsts::POPUP_ALERT);
         createAlertIcon();

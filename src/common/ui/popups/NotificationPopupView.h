@@ -9,6 +9,8 @@ namespace zd {
 class NotificationPopupView : public PopupShell {
 public:
     static constexpr std::string_view POPUP_TYPE_ERROR = "popupTypeError";
+    /// An error whose call waits to be tried again: Retry, or OK to give it up.
+    static constexpr std::string_view POPUP_TYPE_RETRY_ERROR = "popupTypeRetryError";
     static constexpr std::string_view POPUP_TYPE_ALERT = "popupTypeAlert";
     static constexpr std::string_view POPUP_TYPE_SUCCESS = "popupTypeSuccess";
     static constexpr std::string_view POPUP_TYPE_QUERY = "popupTypeQuery";

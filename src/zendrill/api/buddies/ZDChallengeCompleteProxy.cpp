@@ -14,7 +14,9 @@ constexpr FailureTexts COMPLETION_FAILURE{"Zendrill - Could not send challenge c
 
 } // namespace
 
-ZDChallengeCompleteProxy::ZDChallengeCompleteProxy() : ZDGameCallProxy(NAME, COMPLETION_FAILURE) {}
+ZDChallengeCompleteProxy::ZDChallengeCompleteProxy() : ZDGameCallProxy(NAME, COMPLETION_FAILURE) {
+    keepThroughEveryFailure();
+}
 
 void ZDChallengeCompleteProxy::completeChallenge(int friendId, int gameId) {
     showSavingPopup(PopupConsts::SAVING_SCORES_MSG);

@@ -11,6 +11,18 @@ ZDGameCallProxy::ZDGameCallProxy(std::string_view name, const FailureTexts& text
     holdUntilAnswered();
 }
 
+void ZDGameCallProxy::resendStopped() {
+    if (isInBrowser() || !qlLoader().hasStoppedRequests()) return ZDCallProxy::resendStopped();
+    // A renewal that waits for the connection is itself taken up again, and resends once it has its token.
+    if (std::exchange(_isRenewingToken, true)) return;
+    fetchOAuthToken([this](const std::string& token) {
+        _isRenewingToken = false;
+        for (QLRequest* request : qlLoader().stoppedRequests())
+            if (auto* post = dynamic_cast<ZDPostRequest*>(request)) post->replaceToken(token);
+        ZDCallProxy::resendStopped();
+    });
+}
+
 bool ZDGameCallProxy::isInBrowser() {
     return NetworkStatusVO::getInstance().isAssumedOnline() && ZDUserVO::getInstance().userName.empty();
 }

@@ -14,6 +14,12 @@ protected:
 
     /// Whether a web page started the game, so that there is nobody to fetch a token for.
     static bool isInBrowser();
+
+private:
+    /// A call that waited long may carry a token that has gone since, so it takes the one that the cache holds now.
+    void resendStopped() override;
+
+    bool _isRenewingToken = false;
 };
 
 } // namespace zd

@@ -13,7 +13,9 @@ constexpr FailureTexts SAVE_FAILURE{"Zendrill - Could not save score.", "Zendril
 
 } // namespace
 
-ZDSaveScoreProxy::ZDSaveScoreProxy() : ZDGameCallProxy(NAME, SAVE_FAILURE) {}
+ZDSaveScoreProxy::ZDSaveScoreProxy() : ZDGameCallProxy(NAME, SAVE_FAILURE) {
+    keepThroughEveryFailure();
+}
 
 void ZDSaveScoreProxy::saveScore() {
     showSavingPopup(PopupConsts::SAVING_SCORES_MSG);

@@ -7,6 +7,8 @@
 namespace zd {
 namespace {
 
+using testing::IsEmpty;
+using testing::Not;
 using PageStart = ModuleTest;
 
 TEST_F(PageStart, ParametersWithoutABaseAddressAreIgnored) {
@@ -62,12 +64,22 @@ TEST_F(PageStart, OnlyAHostThatTheBuildKnowsReplacesTheServer) {
     EXPECT_EQ(config.competitionServer.current(), "https://contest.example.org");
 }
 
-TEST_F(PageStart, AServerThatDoesNotAnswerGivesTheOrdinaryError) {
+TEST_F(PageStart, AServerThatDoesNotAnswerGetsTheModulesOwnNoConnectionPopupWhoseRetryGoesOn) {
     server.stop();
     start();
     runFrames(2);
 
-    EXPECT_THAT(root->curPopupMsg(), testing::StartsWith("Could not load data for this game"));
+    // With no launcher around it, the module asks itself; nobody has signed in to a page, so there is no Logout.
+    waitForArt("retryBtn");
+    EXPECT_FALSE(findArt("logoutBtn"));
+    EXPECT_THAT(root->curPopupMsg(), Not(testing::StartsWith("Could not load data for this game")));
+    EXPECT_THAT(requestedPaths(), IsEmpty());
+
+    server.start();
+    clickArt("retryBtn");
+    waitForArt(START_BUTTON);
+    EXPECT_FALSE(findArt("retryBtn"));
+    EXPECT_THAT(requestedPaths(), testing::ElementsAre("/api/games"));
     takeErrors();
 }
 
