@@ -1,7 +1,10 @@
+#include "platform/core/Numbers.h"
 #include "support/LoopbackServer.h"
 #include "support/Player.h"
+#include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace zd {
@@ -59,6 +62,30 @@ void answerSignIn(LoopbackServer& server) {
     server.on("/oauth/token", {.body = R"({"access_token":"token","expires_in":7200})"});
     server.on("/tokens/setup", {.body = R"({"id":1,"currentCompetition":1,"currentRoundNumber":1})"});
     server.on("/api/users/1/user_status", {.body = R"({"friendRequests":0,"requestedChallenges":0})"});
+}
+
+const Pixel PICTURE_COLOUR = Pixel::fromRgb(0x3366CC);
+
+/// A square picture of the given side, as a file holds it.
+std::string pictureOf(int side) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/picture.png";
+    Image(side, side, PICTURE_COLOUR).savePng(file);
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Gives student 1 a buddy for each picture.
+void answerBuddies(LoopbackServer& server, const std::vector<std::string>& pictures) {
+    std::string rows;
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const std::string path = fmt::format("/avatars/1-1-{}.png", index);
+        rows += fmt::format(R"({}{{"id":{},"username":"pal{}","avatarUrl":"{}"}})", rows.empty() ? "" : ",", index + 2,
+                            index, path);
+        server.on(path, {.body = pictures[index]});
+    }
+    server.on("/api/users/1/friends", {.body = "[" + rows + "]"});
+    server.on("/api/users/1/challenges", {.body = "[]"});
 }
 
 class Buddies : public testing::Test {
@@ -196,6 +223,25 @@ TEST_F(Buddies, FortyBuddiesScrollToTheLastWhoseButtonPlaysAgainAndAgain) {
     }
 }
 
+TEST_F(Buddies, TheWheelScrollsTheListByStepsAsFarAsItsLastRow) {
+    for (int number = 1; number <= 12; ++number) addBuddy(fmt::format("pal{:02}", number));
+    Player mia(server);
+    mia.signIn("mia", PASSWORD);
+    use(mia, Player::CHALLENGE);
+    const Driver::Query first = Driver::text("pal01"), bar = Driver::ofClass("Shape");
+    const Point over = mia.waitFor(first).centre();
+    const Rect barAtTop = mia.waitFor(bar).bounds;
+
+    mia.wheel(over, -1);
+    EXPECT_NEAR(mia.waitFor(first).centre().y, over.y - 72, 0.01);
+    mia.wheel(over, -1000);
+    EXPECT_NEAR(mia.waitFor(bar).bounds.bottom(), barAtTop.y + 468, 2);
+    // The last row comes first in the tree.
+    EXPECT_NEAR(mia.findAll(BUDDY_ROW).front().bounds.bottom(), barAtTop.y + 468, 2);
+    mia.wheel(over, 1000);
+    EXPECT_EQ(mia.waitFor(first).centre().y, over.y);
+}
+
 TEST_F(Buddies, RequestsAreAnsweredOneAfterAnother) {
     for (const char* name : {"ava", "ben", "cleo"}) server.invite(server.addUser(name, PASSWORD), miaId);
     Player mia(server);
@@ -267,6 +313,41 @@ TEST(OddLists, AMalformedRowIsLeftOutAndAnAnswerThatIsNoListIsAFailure) {
     mia.answer("Could not load your list of Reru Zevid requests.", Player::OK);
     EXPECT_TRUE(mia.shows(Player::LOGIN));
     EXPECT_THAT(mia.findAll(Player::REQUESTS_TAB), IsEmpty());
+}
+
+TEST(BuddyPictures, APictureLargerThanItsFrameIsShrunkToFitIt) {
+    LoopbackServer server;
+    answerSignIn(server);
+    answerBuddies(server, {pictureOf(64), pictureOf(128), pictureOf(4096)});
+    Player mia(server.url(), {"--size", "1920x1080"});
+    mia.signIn("mia", PASSWORD);
+    use(mia, Player::CHALLENGE);
+    mia.waitUntilGone(SPINNER);
+
+    const std::vector<Driver::Node> pictures = mia.findAll(Driver::art("ZDAvatarComponent.graphicAsset"));
+    ASSERT_THAT(pictures, SizeIs(3));
+    const Image screen = mia.shot();
+    for (const Driver::Node& picture : pictures) {
+        // The frame is 64 design pixels, and this screen is 1.5 times the design one.
+        EXPECT_EQ(picture.bounds.width, 96);
+        EXPECT_EQ(picture.bounds.height, 96);
+        EXPECT_EQ(screen.at(toInt(picture.centre().x), toInt(picture.centre().y)), PICTURE_COLOUR);
+    }
+}
+
+TEST(BuddyPictures, ManyLargePicturesTakeNoMoreMemoryThanAsManySmallOnes) {
+    const auto bitmapBytesWith = [](int side) {
+        LoopbackServer server;
+        answerSignIn(server);
+        answerBuddies(server, std::vector<std::string>(10, pictureOf(side)));
+        Player mia(server.url());
+        mia.signIn("mia", PASSWORD);
+        use(mia, Player::CHALLENGE);
+        mia.waitUntilGone(SPINNER);
+        return mia.stats().bitmapBytes;
+    };
+    const size_t small = bitmapBytesWith(64), large = bitmapBytesWith(2048);
+    EXPECT_LE(large, small * 1.05);
 }
 
 } // namespace

@@ -83,6 +83,36 @@ TEST_F(Popups, APasswordTypedBeforeTheNameIsKept) {
     mia.waitFor(Player::PLAY);
 }
 
+TEST_F(Popups, TabAndShiftTabMoveBetweenTheTwoFields) {
+    Player mia(server);
+    mia.openLoginPopup();
+    mia.clickOn(Driver::text("Username"));
+    mia.type("mi");
+    mia.key("tab");
+    mia.type("Tadpole-42");
+    EXPECT_THAT(mia.texts(), ElementsAre("mi", "**********"));
+    mia.key("shift+tab");
+    mia.type("a");
+    EXPECT_THAT(mia.texts(), ElementsAre("mia", "**********"));
+    mia.clickOn(Player::SUBMIT_LOGIN);
+    mia.waitFor(Player::PLAY);
+}
+
+TEST_F(SharedComputer, TypingIntoARememberedPasswordReplacesIt) {
+    signInAndOut("mia", "Tadpole-42", true);
+    server.addUser("mia", "Frog-9");
+
+    player.openLoginPopup();
+    player.clickOn(FIELD);
+    player.type("Frog-9");
+    EXPECT_THAT(player.texts(), ElementsAre("mia", "******"));
+    player.clickOn(Player::SUBMIT_LOGIN);
+    player.signOut();
+    player.openLoginPopup();
+    EXPECT_THAT(player.texts(), ElementsAre("mia", "******"));
+    EXPECT_TRUE(player.shows(TICKED));
+}
+
 TEST_F(SharedComputer, ThePasswordFollowsTheNameAndIsForgottenWithRememberMeOff) {
     server.addUser("leo", "Newt-7");
     signInAndOut("mia", "Tadpole-42", true);
@@ -175,6 +205,30 @@ TEST_F(Popups, TheCopyrightPageScrollsAndClosesFromTheScreensCorner) {
     EXPECT_FALSE(mia.shows(page));
     mia.clickOn(Player::SIGN_OUT);
     mia.waitFor(Player::YES);
+}
+
+TEST_F(Popups, TheWheelScrollsTheCopyrightPageByStepsAsFarAsADragWould) {
+    const Driver::Query page = Driver::ofClass("HtmlTextField");
+    Player mia(server, {"--size", "1920x1080"});
+    mia.signIn("mia", "Tadpole-42");
+    mia.clickOn(Player::OPTIONS);
+    mia.clickOn(Player::COPYRIGHT);
+    const double top = mia.waitFor(page).bounds.y;
+    const auto scrolledBy = [&](double notches) {
+        mia.wheel({960, 600}, notches);
+        return mia.waitFor(page).bounds.y - top;
+    };
+    // A notch is 72 design pixels, which are 1.5 of this screen's.
+    EXPECT_EQ(scrolledBy(1), 0);
+    EXPECT_NEAR(scrolledBy(-1), -108, 0.01);
+    EXPECT_NEAR(scrolledBy(-0.5), -162, 0.01);
+    const double end = scrolledBy(-1000);
+    EXPECT_LT(end, -1000);
+    EXPECT_EQ(scrolledBy(1000), 0);
+
+    for (int swipe = 0; swipe < 10; ++swipe) mia.drag({960, 1000}, {960, 100});
+    mia.frames(30);
+    EXPECT_NEAR(mia.waitFor(page).bounds.y - top, end, 0.01);
 }
 
 } // namespace

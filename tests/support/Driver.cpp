@@ -116,6 +116,10 @@ void Driver::drag(Point from, Point to, int steps) {
     up(to);
 }
 
+void Driver::wheel(Point point, double notches) {
+    perform("wheel " + std::to_string(point.x) + ' ' + std::to_string(point.y) + ' ' + std::to_string(notches));
+}
+
 void Driver::type(const std::string& text) {
     perform("type " + text);
 }
@@ -130,6 +134,10 @@ void Driver::deactivate() {
 
 void Driver::activate() {
     perform("activate");
+}
+
+void Driver::close() {
+    perform("close");
 }
 
 void Driver::shot(const std::string& file) {

@@ -77,11 +77,15 @@ public:
     void click(Point point);
     /// Presses, moves in steps with a frame after each, and lets go. No frame follows the release.
     void drag(Point from, Point to, int steps = 4);
+    /// Negative notches turn the wheel towards the reader.
+    void wheel(Point point, double notches);
     void type(const std::string& text);
-    /// "back", "backspace", "enter" or "tab".
+    /// "back", "backspace", "enter", "tab" or "shift+tab".
     void key(const std::string& name);
     void deactivate();
     void activate();
+    /// What the window's close button does. Once the app has quit after it, the driver ends.
+    void close();
     Image shot();
     void shot(const std::string& file);
     Stats stats();

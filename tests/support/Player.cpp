@@ -58,7 +58,8 @@ Environment withIntegrity(Environment environment, const StandInServer& server) 
 Player::Player(const StandInServer& server, std::vector<std::string> options, Environment environment)
     : Driver(withServer(std::move(options), server.url()), withIntegrity(std::move(environment), server)) {}
 
-Player::Player(const std::string& serverUrl) : Driver(withServer({}, serverUrl)) {}
+Player::Player(const std::string& serverUrl, std::vector<std::string> options)
+    : Driver(withServer(std::move(options), serverUrl)) {}
 
 void Player::answer(const std::string& words, const Query& button) {
     waitFor(textWith(words));

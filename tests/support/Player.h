@@ -57,7 +57,7 @@ public:
     /// Starts the app against the server, with any further options.
     explicit Player(const StandInServer& server, std::vector<std::string> options = {}, Environment environment = {});
     /// Starts it against any other server.
-    explicit Player(const std::string& serverUrl);
+    explicit Player(const std::string& serverUrl, std::vector<std::string> options = {});
     explicit Player(std::unique_ptr<Link> link) : Driver(std::move(link)) {}
 
     /// Waits until no notification popup is in the way.

@@ -15,6 +15,7 @@ using Json = nlohmann::json;
 
 constexpr int MOST_FRAMES = 10'000'000;
 constexpr double FARTHEST_POINT = 100'000;
+constexpr double MOST_NOTCHES = 1000;
 
 /// What stands before the first space, and all that follows it.
 std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {
@@ -40,6 +41,15 @@ void click(Point point) {
     stage.pointerUp(point);
 }
 
+/// The point, and then the notches.
+void turnWheel(std::string_view text) {
+    if (Stage::getInstance().touchInput()) throw std::invalid_argument("a tablet has no wheel");
+    const size_t space = text.rfind(' ');
+    if (space == std::string_view::npos) throw std::invalid_argument("expected X Y DY");
+    const double notches = readNumber(text.substr(space + 1), -MOST_NOTCHES, MOST_NOTCHES);
+    Stage::getInstance().wheel(readPoint(trimmed(text.substr(0, space))), notches);
+}
+
 /// Raises what a keyboard would for each character.
 void type(std::string_view text) {
     Stage& stage = Stage::getInstance();
@@ -52,14 +62,23 @@ void type(std::string_view text) {
 
 void pressKey(std::string_view name) {
     if (name == "back") return Application::getInstance().pressBack();
-    constexpr std::pair<std::string_view, uint32_t> KEYS[] = {
-        {"backspace", KeyboardEvent::BACKSPACE}, {"enter", KeyboardEvent::ENTER}, {"tab", KeyboardEvent::TAB}};
-    for (const auto& [keyName, code] : KEYS) {
-        if (name != keyName) continue;
-        Stage::getInstance().keyDown(code, code);
-        return Stage::getInstance().keyUp(code, code);
+    struct Key {
+        std::string_view name;
+        uint32_t code;
+        bool shifted = false;
+    };
+    constexpr Key KEYS[] = {{"backspace", KeyboardEvent::BACKSPACE},
+                            {"enter", KeyboardEvent::ENTER},
+                            {"tab", KeyboardEvent::TAB},
+                            {"shift+tab", KeyboardEvent::TAB, true}};
+    for (const Key& key : KEYS) {
+        if (name != key.name) continue;
+        // A host gives a shifted Tab no character either.
+        const char32_t character = key.shifted ? 0 : key.code;
+        Stage::getInstance().keyDown(key.code, character, key.shifted);
+        return Stage::getInstance().keyUp(key.code, character, key.shifted);
     }
-    throw std::invalid_argument("expected back, backspace, enter or tab");
+    throw std::invalid_argument("expected back, backspace, enter, tab or shift+tab");
 }
 
 void saveShot(HeadlessHost& host, const std::string& file) {
@@ -106,6 +125,7 @@ void Interpreter::perform(std::string_view command, std::string_view argument, J
     if (command == "move") return stage.pointerMove(readPoint(argument));
     if (command == "up") return stage.pointerUp(readPoint(argument));
     if (command == "click") return click(readPoint(argument));
+    if (command == "wheel") return turnWheel(argument);
     if (command == "type") return type(argument);
     if (command == "key") return pressKey(argument);
     if (command == "shot") return saveShot(_host, std::string(argument));
@@ -116,6 +136,10 @@ void Interpreter::perform(std::string_view command, std::string_view argument, J
     };
     if (isBare("deactivate")) return Application::getInstance().deactivate();
     if (isBare("activate")) return Application::getInstance().activate();
+    if (isBare("close")) {
+        _closeRequested = true;
+        return Application::getInstance().requestClose();
+    }
     if (isBare("tree")) {
         answer["nodes"] = describeNodes();
     } else if (isBare("stats")) {

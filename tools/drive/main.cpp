@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         zd::HeadlessHost host(headless);
         startApp(options);
         zd::Interpreter interpreter(host);
-        for (std::string line; std::getline(std::cin, line);) std::cout << interpreter.execute(line) << std::endl;
+        for (std::string line; !interpreter.closed() && std::getline(std::cin, line);)
+            std::cout << interpreter.execute(line) << std::endl;
         zd::Application::getInstance().exit();
     });
 }

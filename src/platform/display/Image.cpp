@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace zd {
@@ -99,6 +100,44 @@ std::optional<uint32_t> declaredSide(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Where a pixel of a line scaled to a new length lies on the old line: the old pixels that it covers, from `first`
+/// on, and the share of the new pixel that each of them makes.
+struct Cover {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Cover> coversOf(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    std::vector<Cover> covers(to);
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step, end = std::min((i + 1) * step, static_cast<double>(from));
+        Cover& cover = covers[i];
+        cover.first = std::min(toInt(start), from - 1);
+        for (int old = cover.first; old < end; ++old)
+            cover.shares.push_back(static_cast<float>((std::min(end, old + 1.0) - std::max(start, 1.0 * old)) / step));
+    }
+    return covers;
+}
+
+using Channels = std::array<float, 4>;
+
+void addTo(Channels& sum, Pixel pixel, float share) {
+    sum[0] += pixel.r * share;
+    sum[1] += pixel.g * share;
+    sum[2] += pixel.b * share;
+    sum[3] += pixel.a * share;
+}
+
+void addTo(Channels& sum, const Channels& channels, float share) {
+    for (size_t channel = 0; channel < sum.size(); ++channel) sum[channel] += channels[channel] * share;
+}
+
+Pixel pixelOf(const Channels& sum) {
+    const auto channel = [](float value) { return static_cast<uint8_t>(std::clamp(roundToInt(value), 0, 255)); };
+    return {channel(sum[0]), channel(sum[1]), channel(sum[2]), channel(sum[3])};
+}
+
 } // namespace
 
 Pixel Pixel::fromRgb(uint32_t rgb, double alpha) {
@@ -143,6 +182,35 @@ std::vector<Pixel> Image::straightPixels() const {
     std::vector<Pixel> pixels(_pixels.size());
     std::transform(_pixels.begin(), _pixels.end(), pixels.begin(), [](Pixel pixel) { return pixel.straight(); });
     return pixels;
+}
+
+Image Image::fittedWithin(int maxWidth, int maxHeight) const {
+    if (_width == 0 || _height == 0 || maxWidth <= 0 || maxHeight <= 0) return {};
+    const double ratio = std::min(static_cast<double>(maxWidth) / _width, static_cast<double>(maxHeight) / _height);
+    const int width = std::clamp(roundToInt(_width * ratio), 1, maxWidth);
+    const int height = std::clamp(roundToInt(_height * ratio), 1, maxHeight);
+    if (width == _width && height == _height) return *this;
+
+    // Across each row first, then down each column of the result: each old pixel is read once.
+    const std::vector<Cover> columns = coversOf(_width, width), rows = coversOf(_height, height);
+    std::vector<Channels> across(static_cast<size_t>(width) * _height);
+    for (int y = 0; y < _height; ++y) {
+        const Pixel* row = data() + static_cast<size_t>(y) * _width;
+        for (int x = 0; x < width; ++x) {
+            Channels& sum = across[static_cast<size_t>(y) * width + x];
+            for (size_t k = 0; k < columns[x].shares.size(); ++k)
+                addTo(sum, row[columns[x].first + k], columns[x].shares[k]);
+        }
+    }
+    Image result(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Channels sum{};
+            for (size_t k = 0; k < rows[y].shares.size(); ++k)
+                addTo(sum, across[(rows[y].first + k) * width + x], rows[y].shares[k]);
+            result.at(x, y) = pixelOf(sum);
+        }
+    return result;
 }
 
 } // namespace zd

@@ -80,6 +80,11 @@ public:
     /// A copy with the alpha divided out again, for files and renderers that want it so.
     std::vector<Pixel> straightPixels() const;
 
+    /// A copy scaled, keeping its shape, to the largest size within the bounds; one of that size already is copied as
+    /// it is. Each new pixel is the average of the part of this picture that it covers, so that fine detail reduced
+    /// becomes its shade rather than a scatter of the pixels that happen to be picked.
+    Image fittedWithin(int maxWidth, int maxHeight) const;
+
     bool operator==(const Image&) const = default;
 
 private:

@@ -29,6 +29,18 @@ public:
     Point stagePoint;
 };
 
+/// The mouse wheel, or a touchpad's scrolling, over an object; it bubbles.
+class WheelEvent : public PointerEvent {
+public:
+    static constexpr std::string_view MOUSE_WHEEL = "mouseWheel";
+
+    WheelEvent(Point stagePoint, double notches) : PointerEvent(MOUSE_WHEEL, stagePoint), notches(notches) {}
+
+    /// As the host reports them, in fractions from a touchpad. Negative is a turn towards the reader, which brings
+    /// what lies further down a page into view.
+    double notches;
+};
+
 /// A key of the device's keyboard, raised on the object with the focus, or else on the stage; it bubbles.
 /// Letter and digit keys have the code of their upper-case character.
 class KeyboardEvent : public Event {
@@ -54,12 +66,14 @@ public:
         return isOwnCode || character == ' ' ? character : 0;
     }
 
-    KeyboardEvent(std::string_view type, uint32_t keyCode, char32_t charCode = 0)
-        : Event(type, true, true), keyCode(keyCode), charCode(charCode) {}
+    KeyboardEvent(std::string_view type, uint32_t keyCode, char32_t charCode = 0, bool shiftKey = false)
+        : Event(type, true, true), keyCode(keyCode), charCode(charCode), shiftKey(shiftKey) {}
 
     uint32_t keyCode;
     /// The character that the key types, or 0.
     char32_t charCode;
+    /// Shift was held: Shift+Tab goes back through the fields.
+    bool shiftKey;
 };
 
 /// UTF-8 text that was typed or pasted, raised where key events are.

@@ -35,6 +35,10 @@ public:
     bool mouseChildren() const { return _mouseChildren; }
     void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
 
+    /// Tab and Shift+Tab move the focus only among the fields inside a tab group, such as a popup.
+    bool isTabGroup() const { return _tabGroup; }
+    void setTabGroup(bool group) { _tabGroup = group; }
+
     Rect contentBounds() const override;
     void drawContent(Canvas& canvas, const Matrix& transform, double alpha) const override;
 
@@ -46,6 +50,7 @@ private:
 
     std::vector<std::shared_ptr<DisplayObject>> _children;
     bool _mouseChildren = true;
+    bool _tabGroup = false;
 };
 
 } // namespace zd

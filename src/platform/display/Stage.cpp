@@ -5,9 +5,25 @@
 #include "platform/display/Canvas.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zd {
+namespace {
+
+/// The objects inside `sprite` that take typing and can be seen, in the order of the tree, leaving out other tab
+/// groups.
+void collectFields(const Sprite& sprite, std::vector<InteractiveObject*>& fields) {
+    for (const auto& child : sprite.children()) {
+        if (!child->visible() || child->alpha() <= 0) continue;
+        if (auto* object = dynamic_cast<InteractiveObject*>(child.get()); object && object->acceptsTyping())
+            fields.push_back(object);
+        if (const auto* inner = dynamic_cast<const Sprite*>(child.get()); inner && !inner->isTabGroup())
+            collectFields(*inner, fields);
+    }
+}
+
+} // namespace
 
 Stage::Stage() {
     Clock::getInstance().addEventListener(Clock::EXIT_FRAME, this, &Stage::refreshHover);
@@ -44,6 +60,19 @@ void Stage::setFocus(InteractiveObject* object) {
     if (const auto previous = std::exchange(_focus, object))
         previous->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_OUT));
     if (object && object == _focus.get()) object->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_IN));
+}
+
+void Stage::moveFocus(bool forward) {
+    InteractiveObject* const present = focus();
+    if (!present || !present->parent()) return;
+    const Sprite* group = present->parent();
+    while (group != this && !group->isTabGroup()) group = group->parent();
+    std::vector<InteractiveObject*> fields;
+    collectFields(*group, fields);
+    const auto at = std::find(fields.begin(), fields.end(), present);
+    if (at == fields.end()) return;
+    const size_t index = at - fields.begin();
+    setFocus(fields[(index + (forward ? 1 : fields.size() - 1)) % fields.size()]);
 }
 
 InteractiveObject* Stage::targetAt(Point point) {
@@ -122,16 +151,26 @@ void Stage::pointerLeave() {
     hover(nullptr);
 }
 
-void Stage::raiseOnFocus(Event&& event) {
-    runTurn([&] { (focus() ? focus() : this)->dispatchEvent(event); });
+void Stage::wheel(Point point, double notches) {
+    // The wheel turns where the mouse is, even if the host has not reported its move there.
+    if (point != _pointer || !_pointerPresent) pointerMove(point);
+    InteractiveObject* const target = targetAt(point);
+    runTurn([&] { target->dispatchEvent(WheelEvent(point, notches)); });
 }
 
-void Stage::keyDown(uint32_t keyCode, char32_t charCode) {
-    raiseOnFocus(KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, charCode));
+bool Stage::raiseOnFocus(Event&& event) {
+    bool defaultAllowed = false;
+    runTurn([&] { defaultAllowed = (focus() ? focus() : this)->dispatchEvent(event); });
+    return defaultAllowed;
 }
 
-void Stage::keyUp(uint32_t keyCode, char32_t charCode) {
-    raiseOnFocus(KeyboardEvent(KeyboardEvent::KEY_UP, keyCode, charCode));
+void Stage::keyDown(uint32_t keyCode, char32_t charCode, bool shiftKey) {
+    const bool defaultAllowed = raiseOnFocus(KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode, charCode, shiftKey));
+    if (keyCode == KeyboardEvent::TAB && defaultAllowed) runTurn([&] { moveFocus(!shiftKey); });
+}
+
+void Stage::keyUp(uint32_t keyCode, char32_t charCode, bool shiftKey) {
+    raiseOnFocus(KeyboardEvent(KeyboardEvent::KEY_UP, keyCode, charCode, shiftKey));
 }
 
 void Stage::textInput(std::string_view text) {

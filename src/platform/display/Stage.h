@@ -42,6 +42,7 @@ public:
     void setSize(int width, int height);
     /// With touch input there are touch events too, and nothing is hovered over between presses.
     void setTouchInput(bool touch) { _touchInput = touch; }
+    bool touchInput() const { return _touchInput; }
     void turnTo(Orientation orientation);
 
     void pointerMove(Point point);
@@ -52,9 +53,12 @@ public:
     void pointerUp(Point point);
     /// The mouse has left the window.
     void pointerLeave();
+    /// The wheel turned with the pointer at the point; see WheelEvent.
+    void wheel(Point point, double notches);
 
-    void keyDown(uint32_t keyCode, char32_t charCode = 0);
-    void keyUp(uint32_t keyCode, char32_t charCode = 0);
+    /// Unless a handler prevents it, Tab then gives the focus to the next field, and Shift+Tab to the one before.
+    void keyDown(uint32_t keyCode, char32_t charCode = 0, bool shiftKey = false);
+    void keyUp(uint32_t keyCode, char32_t charCode = 0, bool shiftKey = false);
     void textInput(std::string_view text);
 
     bool needsRedraw() const { return _needsRedraw; }
@@ -69,7 +73,12 @@ private:
     void hover(InteractiveObject* target);
     void refreshHover();
     void raise(const Weak<InteractiveObject>& target, std::string_view touchType, std::string_view mouseType);
-    void raiseOnFocus(Event&& event);
+    /// Whether no handler prevented the event's default.
+    bool raiseOnFocus(Event&& event);
+    /// To the next object that takes typing, or the one before, within the nearest tab group around the focus (or the
+    /// stage), in the order of the tree and round from the last to the first, passing over hidden and faded-out ones.
+    /// With no focus this does nothing.
+    void moveFocus(bool forward);
 
     int _width = 1024;
     int _height = 768;

@@ -13,6 +13,14 @@ void Application::exit() {
     if (!std::exchange(_exited, true)) raise(Event(EXITING));
 }
 
+void Application::setLeavingLosesWork(bool losesWork) {
+    if (losesWork != std::exchange(_leavingLosesWork, losesWork) && _leavingWatcher) _leavingWatcher(losesWork);
+}
+
+void Application::requestClose() {
+    if (raise(Event(CLOSE_REQUESTED, false, true))) exit();
+}
+
 void Application::pressBack() {
     if (raise(KeyboardEvent(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK))) exit();
 }

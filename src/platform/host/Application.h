@@ -43,6 +43,8 @@ public:
     static constexpr std::string_view ACTIVATE = "activate";
     static constexpr std::string_view DEACTIVATE = "deactivate";
     static constexpr std::string_view EXITING = "exiting";
+    /// The player has asked to close the window. A listener that prevents it keeps the app running.
+    static constexpr std::string_view CLOSE_REQUESTED = "closeRequested";
 
     /// The host fills these in before the app starts.
     DeviceFacts device;
@@ -53,6 +55,10 @@ public:
     /// Raises EXITING, once, and has the host stop.
     void exit();
 
+    /// Set while leaving at once would lose the player's work. A web page then has the browser ask before it goes.
+    void setLeavingLosesWork(bool losesWork);
+    bool leavingLosesWork() const { return _leavingLosesWork; }
+
     // What follows is for the host. Each event runs in a turn of its own.
 
     bool hasExited() const { return _exited; }
@@ -62,6 +68,10 @@ public:
     void invoke(std::vector<std::string> arguments) { raise(InvokeEvent(InvokeEvent::INVOKE, std::move(arguments))); }
     /// Leaves the app unless a listener prevents it.
     void pressBack();
+    /// What the window's close button does: raises CLOSE_REQUESTED, and exits unless a listener prevents it.
+    void requestClose();
+    /// Hears every change of leavingLosesWork().
+    void setLeavingWatcher(std::function<void(bool)> watcher) { _leavingWatcher = std::move(watcher); }
 
 private:
     friend Singleton;
@@ -70,7 +80,9 @@ private:
     bool raise(Event&& event);
 
     std::function<void(const std::string&)> _opener;
+    std::function<void(bool)> _leavingWatcher;
     bool _exited = false;
+    bool _leavingLosesWork = false;
 };
 
 } // namespace zd

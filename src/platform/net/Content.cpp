@@ -5,9 +5,10 @@
 namespace zd {
 namespace {
 
-std::optional<Content> decodePicture(std::string_view bytes) {
+std::optional<Content> decodePicture(std::string_view bytes, int side) {
     auto image = Image::decode(bytes, Content::MAX_PICTURE_SIDE);
     if (!image) return std::nullopt;
+    if (image->width() > side || image->height() > side) image = image->fittedWithin(side, side);
     return Content{.picture = make<Bitmap>(std::make_shared<BitmapData>(std::move(*image)))};
 }
 
@@ -33,12 +34,11 @@ std::optional<Content> decodeText(std::string_view bytes) {
 
 } // namespace
 
-std::optional<Content> Content::decode(std::string_view bytes, Kind kind) {
+std::optional<Content> Content::decode(std::string_view bytes, Kind kind, int pictureSide) {
+    if (kind == Kind::Any || kind == Kind::Picture)
+        if (auto content = decodePicture(bytes, pictureSide)) return content;
     constexpr std::pair<Kind, std::optional<Content> (*)(std::string_view)> DECODERS[] = {
-        {Kind::Picture, decodePicture},
-        {Kind::Sound, decodeSound},
-        {Kind::Movie, decodeMovie},
-        {Kind::Text, decodeText}};
+        {Kind::Sound, decodeSound}, {Kind::Movie, decodeMovie}, {Kind::Text, decodeText}};
     for (const auto& [decodes, decoder] : DECODERS) {
         if (kind != Kind::Any && kind != decodes) continue;
         if (auto content = decoder(bytes)) return content;

@@ -12,11 +12,14 @@ class ArtLibrary;
 struct Content {
     enum class Kind { Any, Picture, Sound, Movie, Text };
 
-    /// A picture with a longer side is not decoded.
+    /// A picture with a longer side is not decoded, so that one picture never takes more than 64 MiB.
     static constexpr int MAX_PICTURE_SIDE = 4096;
 
-    /// None when the bytes are not of that kind. Any kind always gives something: text, if nothing else fits.
-    static std::optional<Content> decode(std::string_view bytes, Kind kind = Kind::Any);
+    /// None when the bytes are not of that kind. Any kind always gives something: text, if nothing else fits. A picture
+    /// with a side longer than `pictureSide` is reduced to fit a square of that side as soon as it is decoded, and
+    /// only the reduced one is kept.
+    static std::optional<Content> decode(std::string_view bytes, Kind kind = Kind::Any,
+                                         int pictureSide = MAX_PICTURE_SIDE);
 
     /// The picture or the movie; null for other kinds.
     std::shared_ptr<DisplayObject> displayObject() const;

@@ -3,8 +3,8 @@
 namespace zd {
 
 bool ContentLoader::accept(const std::string& body) {
-    const auto content =
-        Content::decode(body, _accepts == Accepts::PicturesOnly ? Content::Kind::Picture : Content::Kind::Any);
+    const auto content = Content::decode(
+        body, _accepts == Accepts::PicturesOnly ? Content::Kind::Picture : Content::Kind::Any, _pictureSide);
     _content = content ? content->displayObject() : nullptr;
     return _content != nullptr;
 }

@@ -11,7 +11,9 @@ class ContentLoader : public HttpTransfer {
 public:
     enum class Accepts { Anything, PicturesOnly };
 
-    explicit ContentLoader(Accepts accepts = Accepts::Anything) : _accepts(accepts) {}
+    /// A picture with a side longer than `pictureSide` is kept reduced to fit a square of that side.
+    explicit ContentLoader(Accepts accepts = Accepts::Anything, int pictureSide = Content::MAX_PICTURE_SIDE)
+        : _accepts(accepts), _pictureSide(pictureSide) {}
 
     /// Null unless the latest load has completed.
     std::shared_ptr<DisplayObject> content() const { return status() / 100 == 2 ? _content : nullptr; }
@@ -21,6 +23,7 @@ protected:
 
 private:
     Accepts _accepts;
+    int _pictureSide;
     std::shared_ptr<DisplayObject> _content;
 };
 

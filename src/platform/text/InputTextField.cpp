@@ -30,6 +30,7 @@ std::string InputTextField::text() const {
 }
 
 void InputTextField::setText(std::string_view text) {
+    _typingReplacesText = false;
     std::u32string characters = decodeUtf8(text);
     if (characters == _text) return;
     _text = std::move(characters);
@@ -114,9 +115,11 @@ void InputTextField::onKey(KeyboardEvent& event) {
     case KeyboardEvent::RIGHT: _caret = std::min(_caret + 1, _text.size()); break;
     case KeyboardEvent::HOME: _caret = 0; break;
     case KeyboardEvent::END: _caret = _text.size(); break;
-    case KeyboardEvent::DELETE: _text.erase(_caret, 1); break;
+    case KeyboardEvent::DELETE:
+        if (!dropReplacedText()) _text.erase(_caret, 1);
+        break;
     case KeyboardEvent::BACKSPACE:
-        if (_caret > 0) _text.erase(--_caret, 1);
+        if (!dropReplacedText() && _caret > 0) _text.erase(--_caret, 1);
         break;
     default: return;
     }
@@ -126,10 +129,18 @@ void InputTextField::onKey(KeyboardEvent& event) {
 void InputTextField::onText(TextEvent& event) {
     std::u32string typed = decodeUtf8(event.text);
     std::erase_if(typed, isControl);
+    if (!typed.empty()) dropReplacedText();
     if (_maxChars > 0) typed = typed.substr(0, _maxChars - std::min(_maxChars, _text.size()));
     _text.insert(_caret, typed);
     _caret += typed.size();
     changed();
+}
+
+bool InputTextField::dropReplacedText() {
+    if (!std::exchange(_typingReplacesText, false)) return false;
+    _text.clear();
+    _caret = 0;
+    return true;
 }
 
 } // namespace zd

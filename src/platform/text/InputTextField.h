@@ -21,6 +21,10 @@ public:
     void setMaxChars(size_t limit) { _maxChars = limit; }
     /// Shows "*" for each character.
     void setDisplayAsPassword(bool masked);
+    /// For text that the app filled in and the player may type anew: until the text is next edited, a typed character
+    /// replaces all of it, and Backspace or Delete empties it. Setting the text ends this.
+    bool typingReplacesText() const { return _typingReplacesText; }
+    void setTypingReplacesText(bool replaces) { _typingReplacesText = replaces; }
 
     bool acceptsTyping() const override { return true; }
     std::optional<std::string> shownText() const override;
@@ -36,10 +40,13 @@ private:
     void onPress(PointerEvent& event);
     void onKey(KeyboardEvent& event);
     void onText(TextEvent& event);
+    /// Empties the field if typing replaces its text, before the edit that does so, and says whether it did.
+    bool dropReplacedText();
 
     std::u32string _text;
     size_t _maxChars = 0;
     bool _masked = false;
+    bool _typingReplacesText = false;
     /// The number of characters before the caret.
     size_t _caret = 0;
     bool _caretLit = false;

@@ -11,6 +11,9 @@ namespace zd {
 /// The buddies' pictures by key, and which key is whose. A picture that is not there reads as null.
 class ZDAvatarVO : public Singleton<ZDAvatarVO> {
 public:
+    /// A picture is shown in a square frame of this many design pixels a side.
+    static constexpr int FRAME_SIDE = 64;
+
     void storeAvatar(const std::string& key, BitmapDataPtr image) { _images[key] = std::move(image); }
     void linkUserAvatar(int userId, const std::string& key) { _keys[userId] = key; }
     void storeUserAvatar(int userId, const std::string& key, BitmapDataPtr image);

@@ -116,6 +116,28 @@ TEST_F(VerticalList, ContentThatFitsStaysPutAndContentPulledPastAnEndSnapsBack) 
     }
 }
 
+TEST_F(VerticalList, TheWheelScrollsByStepsNoFurtherThanADragSettlesAndStopsAFling) {
+    const auto turn = [](double notches) { stage().wheel({50, 90}, notches); };
+    list.createScrollBar();
+    addRows(1);
+    turn(-1);
+    EXPECT_EQ(scrolled(), 0);
+
+    addRows(2);
+    const std::pair<double, double> turns[] = {{-1, -72}, {-0.5, -108}, {-5, -150}, {1, -78}, {3, 0}};
+    for (const auto& [notches, y] : turns) {
+        turn(notches);
+        EXPECT_EQ(scrolled(), y) << notches;
+        EXPECT_EQ(bar().y(), -y / 2) << notches;
+    }
+
+    drag(140, {-21, -30, -30});
+    release();
+    turn(-0.25);
+    runFor(2 * GLIDE);
+    EXPECT_EQ(scrolled(), -81 - 18);
+}
+
 TEST_F(VerticalList, ABarMadeAfterTheRowsShowsAtOnceAndFollowsTheDragWithinTheWindow) {
     addRows(3);
     list.createScrollBar(0xCECECE);

@@ -70,6 +70,22 @@ TEST_F(DesktopHostTest, InputReachesALetterboxedStageUntilEscapeLeaves) {
     EXPECT_EQ(stage.stageWidth(), 400);
 }
 
+TEST_F(DesktopHostTest, TheWheelTurnsWhereThePointerIsAndShiftTabIsTold) {
+    Stage& stage = Stage::getInstance();
+    stage.addEventListener(WheelEvent::MOUSE_WHEEL, this, [this](WheelEvent& event) {
+        heard.push_back(fmt::format("{} {} {}", event.notches, event.stagePoint.x, event.stagePoint.y));
+    });
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, this, [this](KeyboardEvent& event) {
+        if (event.keyCode == KeyboardEvent::TAB) heard.push_back(event.shiftKey ? "shift+tab" : "tab");
+    });
+
+    // The buttons of a wheel turned away from the reader and towards them.
+    act("windowmove @ 0 0 windowfocus --sync @ mousemove 30 40 click 4 mousemove 60 70 click 5 key Tab shift+Tab "
+        "Escape");
+    host->run();
+    EXPECT_THAT(heard, ElementsAre("1 30 40", "-1 60 70", "tab", "shift+tab"));
+}
+
 TEST_F(DesktopHostTest, HidingTheWindowSendsTheAppToTheBackground) {
     Application& application = Application::getInstance();
     application.addEventListener(Application::DEACTIVATE, this, [this] {

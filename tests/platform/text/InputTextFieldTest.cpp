@@ -2,6 +2,8 @@
 
 #include "support/PlatformTest.h"
 
+#include <functional>
+
 namespace zd {
 namespace {
 
@@ -81,6 +83,84 @@ TEST_F(InputTextFieldTest, TheCaretBlinksOnlyWithTheFocus) {
     field->setText("");
     runFor(Seconds(0.6));
     EXPECT_FALSE(stage().needsRedraw());
+}
+
+TEST_F(InputTextFieldTest, TextFilledInForThePlayerIsReplacedByTheFirstEdit) {
+    const std::pair<std::function<void()>, const char*> edits[] = {
+        {[] { stage().textInput("x"); }, "xy"},
+        {[] { press({KeyboardEvent::BACKSPACE}); }, "y"},
+        {[] {
+             press({KeyboardEvent::HOME, KeyboardEvent::DELETE});
+         },
+         "y"},
+    };
+    click(*field);
+    for (const auto& [edit, result] : edits) {
+        field->setText("remembered");
+        field->setTypingReplacesText(true);
+        edit();
+        stage().textInput("y");
+        EXPECT_EQ(field->text(), result);
+    }
+
+    // Text set anew is the player's to edit.
+    field->setTypingReplacesText(true);
+    field->setText("own");
+    stage().textInput("s");
+    EXPECT_EQ(field->text(), "owns");
+}
+
+/// Fields in two groups: in the first, one is hidden and one faded out.
+struct TabOrder : InputTextFieldTest {
+    TabOrder() {
+        popup->setTabGroup(true);
+        other->setTabGroup(true);
+        other->setX(100);
+        hidden->setVisible(false);
+        faded->setAlpha(0);
+    }
+
+    static std::shared_ptr<InputTextField> fieldIn(Sprite& parent, double y) {
+        const auto added = parent.addChild(make<InputTextField>());
+        added->setFormat(10, 0xFFFFFF);
+        added->setFieldWidth(50);
+        added->setY(y);
+        return added;
+    }
+
+    std::shared_ptr<Sprite> popup = stage().addChild(make<Sprite>());
+    std::shared_ptr<InputTextField> name = fieldIn(*popup, 0);
+    std::shared_ptr<InputTextField> hidden = fieldIn(*popup->addChild(make<Sprite>()), 12);
+    std::shared_ptr<InputTextField> faded = fieldIn(*popup, 24);
+    std::shared_ptr<InputTextField> password = fieldIn(*popup, 36);
+    std::shared_ptr<InputTextField> school = fieldIn(*popup, 48);
+    std::shared_ptr<Sprite> other = stage().addChild(make<Sprite>());
+    std::shared_ptr<InputTextField> alone = fieldIn(*other, 0);
+};
+
+TEST_F(TabOrder, TabGoesRoundTheFieldsThatCanBeSeenInTheFocusedOnesGroupAndShiftTabGoesBack) {
+    const auto typeThenTab = [](std::string_view text, bool shift = false) {
+        stage().textInput(text);
+        stage().keyDown(KeyboardEvent::TAB, shift ? 0 : '\t', shift);
+    };
+    click(*name);
+    typeThenTab("mia");
+    typeThenTab("secret7");
+    typeThenTab("s");
+    typeThenTab("!", true);
+    typeThenTab("t", true);
+    stage().textInput("?");
+    EXPECT_EQ(name->text(), "mia!");
+    EXPECT_EQ(password->text(), "secret7?");
+    EXPECT_EQ(school->text(), "st");
+    EXPECT_EQ(hidden->text() + faded->text() + alone->text(), "");
+
+    // A field alone in its group keeps the focus and its text.
+    stage().setFocus(alone.get());
+    typeThenTab("x");
+    typeThenTab("y", true);
+    stage().textInput("z");
+    EXPECT_EQ(alone->text(), "xyz");
 }
 
 } // namespace

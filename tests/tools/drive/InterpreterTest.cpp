@@ -85,6 +85,7 @@ TEST_F(InterpreterTest, FramesMoveTheClockAndOnlyAShotPaints) {
 TEST_F(TouchInterpreterTest, ATabletHasTouchesAndNoHover) {
     record(stage, {PointerEvent::TOUCH_BEGIN, PointerEvent::TOUCH_MOVE, PointerEvent::TOUCH_END});
     run({"move 1 1", "down 5 5", "move 9 9", "up 9 9", "move 2 2"});
+    EXPECT_EQ(ask("wheel 2 2 -1")["ok"], false);
     EXPECT_THAT(heard, ElementsAre("touchBegin", "touchMove", "touchEnd"));
 }
 
@@ -99,10 +100,29 @@ TEST_F(InterpreterTest, TheAppsLifeCycleAndOpenedAddressesAreReported) {
 }
 
 TEST_F(InterpreterTest, ABadCommandIsRefusedAndDoesNothing) {
-    record(stage, {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_MOVE, KeyboardEvent::KEY_DOWN});
-    for (const char* line : {"", "dance", "\xFF\xFE", "frames", "frames -1", "frames 1.5", "frames 99999999999999",
-                             "click 1", "click 1 2 3", "down nan 1", "move 1 inf", "key", "key space", "tree now",
-                             "shot", "shot /no/such/folder/a.png"}) {
+    record(stage,
+           {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_MOVE, KeyboardEvent::KEY_DOWN, WheelEvent::MOUSE_WHEEL});
+    for (const char* line : {"",
+                             "dance",
+                             "\xFF\xFE",
+                             "frames",
+                             "frames -1",
+                             "frames 1.5",
+                             "frames 99999999999999",
+                             "click 1",
+                             "click 1 2 3",
+                             "down nan 1",
+                             "move 1 inf",
+                             "wheel 1 2",
+                             "wheel 1 2 nan",
+                             "wheel 1 2 3 4",
+                             "wheel 1 2 1e9",
+                             "key",
+                             "key space",
+                             "key shift+enter",
+                             "tree now",
+                             "shot",
+                             "shot /no/such/folder/a.png"}) {
         const Json answer = ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;

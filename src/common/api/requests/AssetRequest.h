@@ -10,8 +10,9 @@ namespace zd {
 class AssetRequest : public QLRequest {
 public:
     explicit AssetRequest(std::string url = {}, std::string id = {},
-                          ContentLoader::Accepts accepts = ContentLoader::Accepts::Anything)
-        : QLRequest(std::move(url), "GET", std::move(id), make<ContentLoader>(accepts)) {}
+                          ContentLoader::Accepts accepts = ContentLoader::Accepts::Anything,
+                          int pictureSide = Content::MAX_PICTURE_SIDE)
+        : QLRequest(std::move(url), "GET", std::move(id), make<ContentLoader>(accepts, pictureSide)) {}
 
     /// Null without an answer, and when the answer, whatever its status, is nothing that can be shown.
     std::shared_ptr<DisplayObject> responseContent() const {
@@ -22,8 +23,9 @@ public:
 /// A GET of a picture. Nothing else is decoded.
 class ImageAssetRequest : public AssetRequest {
 public:
-    explicit ImageAssetRequest(std::string url = {}, std::string id = {})
-        : AssetRequest(std::move(url), std::move(id), ContentLoader::Accepts::PicturesOnly) {}
+    /// A picture with a side longer than `pictureSide` is kept reduced to fit a square of that side.
+    explicit ImageAssetRequest(std::string url = {}, std::string id = {}, int pictureSide = Content::MAX_PICTURE_SIDE)
+        : AssetRequest(std::move(url), std::move(id), ContentLoader::Accepts::PicturesOnly, pictureSide) {}
 
     std::shared_ptr<Bitmap> responseBitmap() const { return std::dynamic_pointer_cast<Bitmap>(responseContent()); }
 

@@ -25,8 +25,11 @@ public:
 /// loop that animates them. Its owner calls `setFlashVarsVO`, then the view's own set-up, and in the end clears it.
 ///
 /// It also feeds typing to the text-engine input field selected inside it, and slides up above the on-screen keyboard.
+/// Tab moves the focus only among its own fields.
 class QLView : public ComponentOwner, public IQLView {
 public:
+    QLView() { setTabGroup(true); }
+
     static constexpr std::string_view SUPER_VIEW_EVENT_ID = "QuorlaneView.";
     /// A CustomEvent whose body is the selected field's InputTextEvent.
     static constexpr std::string_view SHOW_KEYBOARD = "QuorlaneView.showKeyboard";

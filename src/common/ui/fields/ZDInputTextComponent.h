@@ -23,6 +23,9 @@ public:
     std::string text() const;
     /// Leaves the opacity alone, so call `setToEmpty` first.
     void setText(std::string_view text);
+    /// For a filled-in value: the first key typed replaces it, until it is edited or set again.
+    void letTypingReplaceText() { _textField->setTypingReplacesText(true); }
+    bool typingReplacesText() const { return _textField->typingReplacesText(); }
 
     void enableMe() override;
     void disableMe() override;

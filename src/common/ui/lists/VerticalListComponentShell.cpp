@@ -114,12 +114,15 @@ void VerticalListComponentShell::recalculateScaledTotalContentHeight() {
 
 void VerticalListComponentShell::enableMe() {
     QLComponent::enableMe();
-    if (enabled) addEventListener(ButtonComponent::CLICK, this, &VerticalListComponentShell::onButtonClick);
+    if (!enabled) return;
+    addEventListener(ButtonComponent::CLICK, this, &VerticalListComponentShell::onButtonClick);
+    addEventListener(WheelEvent::MOUSE_WHEEL, this, &VerticalListComponentShell::onWheel);
 }
 
 void VerticalListComponentShell::disableMe() {
     QLComponent::disableMe();
     removeEventListener(ButtonComponent::CLICK, this, &VerticalListComponentShell::onButtonClick);
+    removeEventListener(WheelEvent::MOUSE_WHEEL, this, &VerticalListComponentShell::onWheel);
     stopDrag();
 }
 
@@ -166,6 +169,16 @@ void VerticalListComponentShell::preselectComponent2(const ComponentPtr& compone
     select(button);
     if (button && autoScroll && contentOverflowsMask() && button->y() > _scaledMaskHeight - _scaledBottomYBuffer)
         forceTweenToPosition(-button->y());
+}
+
+void VerticalListComponentShell::onWheel(WheelEvent& event) {
+    if (!contentOverflowsMask()) return;
+    // A list inside another scrolls alone.
+    event.stopPropagation();
+    _glide.cancel();
+    const double y = _container->y() + event.notches * WHEEL_STEP * scaleAmount();
+    _container->setY(std::clamp(y, lowestY(), 0.0));
+    moveScrollBar();
 }
 
 void VerticalListComponentShell::onPress() {

@@ -2,6 +2,7 @@
 
 #include "common/tools/ColourConsts.h"
 #include "common/ui/buttons/ButtonComponent.h"
+#include "platform/display/InputEvents.h"
 #include "platform/display/Shape.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 namespace zd {
 
 /// A column of components behind a window, with an optional scroll bar. A drag ends in a fling, and content pulled
-/// past either end snaps back. A drag clicks nothing. Of the items that are buttons, the one clicked last is selected
-/// and stays locked.
+/// past either end snaps back. A drag clicks nothing. The mouse wheel scrolls it by steps, no further than its ends.
+/// Of the items that are buttons, the one clicked last is selected and stays locked.
 ///
 /// What starts a drag, and how it moves the content, is up to a subclass.
 class VerticalListComponentShell : public QLComponent {
@@ -23,6 +24,8 @@ public:
     static constexpr double DISTANCE_THRESHOLD = 20;
     static constexpr double SCROLL_BAR_WIDTH = 20;
     static constexpr double SCROLL_BAR_ROUNDING = 10;
+    /// How far a notch of the wheel scrolls: some three lines of text, as in other programs.
+    static constexpr double WHEEL_STEP = 72;
     static constexpr size_t VELOCITY_CACHE_SIZE = 3;
     /// The fling, the snap back, a forced move, and an item making room for a new one.
     static constexpr Seconds TW_STOP_DUR{0.2};
@@ -93,6 +96,7 @@ private:
     void updateScrollBar();
 
     void onButtonClick(Event& event);
+    void onWheel(WheelEvent& event);
     void select(std::shared_ptr<ButtonComponent> button);
 
     void followPointer();

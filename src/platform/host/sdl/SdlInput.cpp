@@ -68,6 +68,8 @@ SdlInput::SdlInput(const SdlWindow& window) : _window(window) {
     // SDL follows the first finger and reports it as a mouse, and keeps reporting a drag that leaves the window.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    // The close button only asks to close, and the app may say no. SDL_QUIT is left to a signal, which never asks.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 }
 
 void SdlInput::poll() {
@@ -94,6 +96,7 @@ void SdlInput::handle(const SDL_Event& event) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+    case SDL_MOUSEWHEEL: return handleWheel(event.wheel);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return handleKey(event.key);
     case SDL_TEXTINPUT: return stage.textInput(event.text.text);
@@ -117,6 +120,13 @@ void SdlInput::handleButton(const SDL_MouseButtonEvent& event) {
     }
 }
 
+void SdlInput::handleWheel(const SDL_MouseWheelEvent& event) const {
+    // A flipped wheel is left as it is: that is the direction in which the desktop's own pages move for the user.
+    // A touchpad's scrolling comes in fractions of a notch.
+    const Point point = toStage(event.mouseX, event.mouseY);
+    if (event.preciseY != 0 && isOnStage(point)) Stage::getInstance().wheel(point, event.preciseY);
+}
+
 void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keysym& key = event.keysym;
     const bool down = event.state == SDL_PRESSED;
@@ -125,9 +135,9 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
     } else if (isPaste(key)) {
         if (down) paste();
     } else if (down) {
-        Stage::getInstance().keyDown(keyCodeOf(key.sym), charCodeOf(key));
+        Stage::getInstance().keyDown(keyCodeOf(key.sym), charCodeOf(key), key.mod & KMOD_SHIFT);
     } else {
-        Stage::getInstance().keyUp(keyCodeOf(key.sym), charCodeOf(key));
+        Stage::getInstance().keyUp(keyCodeOf(key.sym), charCodeOf(key), key.mod & KMOD_SHIFT);
     }
 }
 
@@ -142,6 +152,7 @@ void SdlInput::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED: return setShown(true);
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Stage::getInstance().requestRedraw();
+    case SDL_WINDOWEVENT_CLOSE: return Application::getInstance().requestClose();
     case SDL_WINDOWEVENT_LEAVE:
         if (!_pressed) Stage::getInstance().pointerLeave();
         return;

@@ -9,6 +9,7 @@ union SDL_Event;
 struct SDL_Cursor;
 struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
+struct SDL_MouseWheelEvent;
 struct SDL_WindowEvent;
 
 namespace zd {
@@ -28,6 +29,7 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleButton(const SDL_MouseButtonEvent& event);
+    void handleWheel(const SDL_MouseWheelEvent& event) const;
     void handleWindow(const SDL_WindowEvent& event);
     static void handleKey(const SDL_KeyboardEvent& event);
     void setShown(bool shown);

@@ -1,11 +1,26 @@
 #include "zendrill/api/buddies/BuddyRequests.h"
 
+#include "common/model/QLStaticVars.h"
 #include "common/tools/QLJson.h"
 #include "common/tools/QLLogger.h"
+#include "platform/core/Numbers.h"
 #include "platform/net/Url.h"
+#include "zendrill/model/ZDAvatarVO.h"
 #include "zendrill/model/ZDUserVO.h"
 
+#include <algorithm>
+
 namespace zd {
+namespace {
+
+/// The frame's side in this screen's pixels, which is all that a row can show of a larger picture. On a screen smaller
+/// than the design one, a picture keeps the frame's design size, which the row shrinks as it does a picture of that
+/// size.
+int framePixels() {
+    return roundToInt(ZDAvatarVO::FRAME_SIDE * std::max(1.0, QLStaticVars::scaleAmount()));
+}
+
+} // namespace
 
 ZDFriendRequest::ZDFriendRequest(const std::string& token, std::string_view subType, int friendId,
                                  const std::string& friendName)
@@ -45,5 +60,8 @@ ZDChallengeCompleteRequest::ZDChallengeCompleteRequest(int userId, int friendId,
     : ZDPostRequest(
           ZDRequestConsts::getCHALLENGE_COMPLETE(userId),
           {{"challenge", {{"challengee_id", friendId}, {"game_id", gameId}}}, {"auth_token", toJson(token)}}) {}
+
+ZDAvatarRequest::ZDAvatarRequest(const std::string& path)
+    : ImageAssetRequest(ZDRequestConsts::ZD_CURRENT_SERVER() + path, {}, framePixels()) {}
 
 } // namespace zd

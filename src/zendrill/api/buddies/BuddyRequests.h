@@ -42,11 +42,11 @@ public:
     ZDChallengeCompleteRequest(int userId, int friendId, int gameId, const OptionalToken& token = {});
 };
 
-/// Fetches a picture from a path on the competition server.
+/// Fetches a picture from a path on the competition server. One larger than its frame on this screen is reduced to
+/// fit the frame as soon as it arrives, and its full size is never kept.
 class ZDAvatarRequest : public ImageAssetRequest {
 public:
-    explicit ZDAvatarRequest(const std::string& path)
-        : ImageAssetRequest(ZDRequestConsts::ZD_CURRENT_SERVER() + path) {}
+    explicit ZDAvatarRequest(const std::string& path);
 };
 
 } // namespace zd

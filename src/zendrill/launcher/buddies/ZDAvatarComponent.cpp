@@ -3,6 +3,7 @@
 #include "common/tools/QLLogger.h"
 #include "common/ui/sprites/StaticSpriteComponent.h"
 #include "platform/core/Numbers.h"
+#include "zendrill/model/ZDAvatarVO.h"
 
 #include <algorithm>
 
@@ -19,6 +20,15 @@ Image enlarged(const Image& picture, double scale) {
             result.at(x, y) = picture.at(std::min(toInt((x + 0.5) / scale), picture.width() - 1), fromY);
     }
     return result;
+}
+
+/// A picture no larger than the frame is in design pixels. A larger one has been reduced on arrival to the frame's size
+/// on this screen, and must not be enlarged again; fitting it makes sure of its size whatever reduced it.
+Image framed(const Image& picture, double scale) {
+    constexpr int SIDE = ZDAvatarVO::FRAME_SIDE;
+    if (picture.width() <= SIDE && picture.height() <= SIDE) return enlarged(picture, scale);
+    const int frame = roundToInt(SIDE * scale);
+    return picture.fittedWithin(frame, frame);
 }
 
 } // namespace
@@ -38,7 +48,7 @@ void ZDAvatarComponent::updateGraphicBitmapData(const BitmapDataPtr& image) {
         return QLLogger::error(QLError("Tried to update ZDAvatar graphic, but graphicComponent is null!"));
     clearSingleComponent(_spinner, true);
 
-    _graphicComponent->replaceBitmapData(std::make_shared<BitmapData>(enlarged(image->image(), scaleAmount())));
+    _graphicComponent->replaceBitmapData(std::make_shared<BitmapData>(framed(image->image(), scaleAmount())));
     _graphicComponent->isAnimated = false;
 }
 

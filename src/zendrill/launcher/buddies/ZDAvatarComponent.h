@@ -14,7 +14,7 @@ public:
 
     /// The ripper must hold both assets and the spinner.
     void setupAvatarComponent(const SpriteRipperPtr& ripper);
-    /// The image's pixels are design pixels.
+    /// The image's pixels are design pixels. One larger than the frame is fitted to the frame.
     void updateGraphicBitmapData(const BitmapDataPtr& image);
 
 private:

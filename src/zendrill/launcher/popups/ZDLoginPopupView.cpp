@@ -62,14 +62,14 @@ void ZDLoginPopupView::fillInLastUser() {
 void ZDLoginPopupView::fillInPassword(const std::string& password) {
     _passwordField->setToEmpty();
     _passwordField->setText(password);
-    _passwordIsRemembered = true;
+    // A child who types her own password over the remembered one must not add it to the end.
+    _passwordField->letTypingReplaceText();
     _rememberMeToggle->toggleOn();
     _savePassword = true;
 }
 
 void ZDLoginPopupView::refreshPassword() {
     _passwordField->setToEmpty();
-    _passwordIsRemembered = false;
     if (const auto password = LocalLoginStoreVO::getInstance().getUserPassword(_userNameField->text()))
         fillInPassword(*password);
 }
@@ -79,10 +79,10 @@ void ZDLoginPopupView::enable() {
     ZDPopupShell::enable();
     _rememberMeToggle->addEventListener(ToggleButtonComponent::TOGGLE_ON, this, [this] { _savePassword = true; });
     _rememberMeToggle->addEventListener(ToggleButtonComponent::TOGGLE_OFF, this, [this] { _savePassword = false; });
-    _userNameField->addEventListener(PointerEvent::MOUSE_DOWN, this, [this] { _userNameSelected = true; });
-    _passwordField->addEventListener(PointerEvent::MOUSE_DOWN, this, &ZDLoginPopupView::onPasswordSelected);
+    // A field is selected by a press or by Tab.
+    _userNameField->addEventListener(FocusEvent::FOCUS_IN, this, [this] { _userNameSelected = true; });
+    _passwordField->addEventListener(FocusEvent::FOCUS_IN, this, &ZDLoginPopupView::onPasswordSelected);
     _passwordField->addEventListener(KeyboardEvent::KEY_DOWN, this, &ZDLoginPopupView::onKeyDown);
-    _passwordField->addEventListener(TextEvent::TEXT_INPUT, this, &ZDLoginPopupView::onPasswordTyped);
 }
 
 void ZDLoginPopupView::disable() {
@@ -102,7 +102,6 @@ void ZDLoginPopupView::onPasswordSelected() {
 }
 
 void ZDLoginPopupView::onKeyDown(KeyboardEvent& event) {
-    if (event.keyCode == KeyboardEvent::BACKSPACE || event.keyCode == KeyboardEvent::DELETE) onPasswordTyped();
     if (event.keyCode != KeyboardEvent::ENTER) return;
     Stage::getInstance().setFocus(nullptr);
     login();
@@ -113,7 +112,7 @@ void ZDLoginPopupView::onButtonClick(Event& event) {
 }
 
 void ZDLoginPopupView::login() {
-    if (_userNameSelected && _passwordIsRemembered) refreshPassword();
+    if (_userNameSelected && passwordIsRemembered()) refreshPassword();
     _isLocked = true;
     disable();
 

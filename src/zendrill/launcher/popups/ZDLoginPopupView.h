@@ -42,7 +42,9 @@ private:
 
     void onPasswordSelected();
     void onKeyDown(KeyboardEvent& event);
-    void onPasswordTyped() { _passwordIsRemembered = false; }
+    /// Filled in from the remembered logins and not typed into since. Only such a one is replaced for a changed name
+    /// on Login, so that it cannot go out under another name and a typed one is not lost.
+    bool passwordIsRemembered() const { return _passwordField->typingReplacesText(); }
     void login();
 
     bool _showsRulesAndRegister;
@@ -51,11 +53,9 @@ private:
     std::shared_ptr<ZDInputTextComponent> _passwordField;
     std::shared_ptr<ToggleButtonComponent> _rememberMeToggle;
     bool _savePassword = false;
-    /// The name may have changed since the password was typed or filled in.
+    /// The name may have changed since the password was typed or filled in: the name field has had the focus since
+    /// the password field last had it.
     bool _userNameSelected = false;
-    /// The password was filled in from the remembered logins and not typed into since. Only such a one is replaced
-    /// for a changed name on Login, so that it cannot go out under another name and a typed one is not lost.
-    bool _passwordIsRemembered = false;
     bool _isLocked = false;
 };
 
