@@ -329,6 +329,24 @@ TEST_F(InterruptedGame, TheClockRunsOnUnderTheExitQueryAndYesSavesNothing) {
     EXPECT_THAT(server.scores(miaId), IsEmpty());
 }
 
+TEST_F(InterruptedGame, ClosingTheWindowAsksFirstAndYesQuitsTheApp) {
+    const int before = secondsLeft(mia);
+    mia.close();
+    mia.frames(5 * FRAMES_A_SECOND);
+    mia.answer("Current progress will not be saved!", Player::NO);
+    EXPECT_NEAR(secondsLeft(mia), before - 5, 1);
+    mia.playWord("TEA");
+    EXPECT_EQ(shownScore(mia), 7 + 9);
+
+    mia.close();
+    EXPECT_FALSE(mia.exited());
+    mia.answer("Current progress will not be saved!", Player::YES);
+    EXPECT_TRUE(mia.exited());
+    // As the window would have gone, so has the driver.
+    EXPECT_THROW(mia.ask("stats"), std::runtime_error);
+    EXPECT_THAT(server.scores(miaId), IsEmpty());
+}
+
 TEST_F(InterruptedGame, RetrySavesTheScoreOnceWhenTheServerIsBack) {
     constexpr int UNTIL_THE_NEXT_PROBE = 6 * FRAMES_A_SECOND;
     server.stop();
@@ -371,6 +389,34 @@ TEST_F(InterruptedGame, LogoutGivesTheScoreUpAndTheNextStudentStartsAfresh) {
     mia.sitOutGame();
     EXPECT_THAT(server.scores(leoId), ElementsAre(6));
     EXPECT_THAT(server.scores(miaId), IsEmpty());
+}
+
+TEST(ClosingTheWindow, QuitsAtOnceFromAMenuAPracticeGameOrAGameThatIsOver) {
+    const std::pair<const char*, std::function<void(Player&)>> places[] = {
+        {"the login menu", [](Player& mia) { mia.settle(); }},
+        {"a practice game",
+         [](Player& mia) {
+             mia.settle();
+             mia.clickOn(Player::PRACTISE);
+             mia.startGame();
+         }},
+        {"the end of a competition game",
+         [](Player& mia) {
+             mia.signIn("mia", PASSWORD);
+             mia.clickOn(Player::PLAY);
+             mia.startGame();
+             mia.sitOutGame();
+             mia.waitForResults();
+         }},
+    };
+    StandInServer server;
+    server.addUser("mia", PASSWORD);
+    for (const auto& [place, goThere] : places) {
+        Player mia(server);
+        goThere(mia);
+        mia.close();
+        EXPECT_TRUE(mia.exited()) << place;
+    }
 }
 
 TEST(Challenge, TwoStudentsPlayTheSameLettersSeeTheResultAndHaveARematch) {

@@ -6,6 +6,7 @@
 namespace zd {
 
 /// Builds and starts the game screen, keeps ZendrillVO up to date with it, and has the score saved at game over.
+/// From the start of a game that counts until its end, leaving the app asks first, as the game's own exit button does.
 class ZendrillMediator : public QLMediator {
 public:
     static constexpr std::string_view NAME = "ZendrillMediator";
@@ -13,16 +14,24 @@ public:
     explicit ZendrillMediator(Zendrill& game) : QLMediator(NAME, game), _game(game) {}
 
     void onRegister() override;
+    void onRemove() override;
     Interests listNotificationInterests() const override;
     void handleNotification(const Notification& note) override;
 
 private:
+    /// Who asked the exit query that is showing. Its text is its identity, so only this tells what Yes does.
+    enum class Asker { NONE, EXIT_BUTTON, WINDOW };
+
     void handlePopupYesClick(std::string_view message) override;
     void handlePopupNoClick(std::string_view message) override;
     void onGameOver();
+    void askWhetherToQuit(Asker asker);
+    /// While guarded, leaving the app, by the window or the page, asks first.
+    void guardLeaving(bool guard);
 
     Zendrill& _game;
-    bool _askingToQuit = false;
+    Asker _exitQueryAsker = Asker::NONE;
+    bool _guardingLeaving = false;
 };
 
 } // namespace zd
