@@ -2,6 +2,7 @@
 
 const {once} = require('node:events');
 const fs = require('node:fs');
+const zlib = require('node:zlib');
 const {Browser} = require('./browser');
 
 /**
@@ -124,6 +125,17 @@ class Page {
     async press(point) {
         await this.pointer('down', point);
         await this.pointer('up', point);
+    }
+
+    /** The colour shown at a point of the page, as [red, green, blue]. */
+    async pixel({x, y}) {
+        const clip = {x: Math.round(x), y: Math.round(y), width: 1, height: 1, scale: 1};
+        const png = Buffer.from((await this.browser.send('Page.captureScreenshot', {clip})).data, 'base64');
+        const compressed = [];
+        for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at))
+            if (png.toString('latin1', at + 4, at + 8) === 'IDAT') compressed.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
+        // The first pixel has nothing before or above it to be filtered against, so it follows its line's filter byte.
+        return [...zlib.inflateSync(Buffer.concat(compressed)).subarray(1, 4)];
     }
 
     /** With ZENDRILL_SHOTS naming a folder, saves a picture of the page there. */

@@ -49,11 +49,12 @@ async function startServer(test) {
     return {url, userId: id, topScores: () => ask(`/api/users/${id}/top_scores${login}`)};
 }
 
-function wordOf(letters) {
+/** The three-letter words that the letters make, each letter used once. */
+function wordsOf(letters) {
     const read = (name) => fs.readFileSync(path.join(__dirname, '../../assets/words', name), 'utf8').toUpperCase().split('\n');
     const banned = new Set(read('banned.txt'));
-    return read('dictionary.txt').find((word) => word.length === 3 && new Set(word).size === 3 && !banned.has(word) &&
-                                                 [...word].every((letter) => letters.includes(letter)));
+    return read('dictionary.txt').filter((word) => word.length === 3 && new Set(word).size === 3 && !banned.has(word) &&
+                                                   [...word].every((letter) => letters.includes(letter)));
 }
 
 /** Presses Start and waits for the game's clock to run. Gives the tray, and the board's tiles by their letters. */
@@ -84,6 +85,32 @@ async function dragToTray(page, tile, tray, slot = 0) {
     await page.until(isNear, [name, tray, 300]);
 }
 
+/** Drags the word's tiles to the tray and marks it. Once it is listed, clears the tray. */
+async function playWord(page, {tiles, tray}, word) {
+    for (const [slot, letter] of [...word].entries()) await dragToTray(page, tiles[letter], tray, slot);
+    await page.press(await page.art('MarkBtn'));
+    await page.until((nodes, word) => nodes.some((node) => node.text.toUpperCase() === word), [word]);
+    await page.press(await page.art('ClearBtn'));
+    await page.play(0.7);
+}
+
+/** The score is the game screen's first text that is a number. */
+async function shownScore(page) {
+    return Number(await page.until((nodes) => nodes.find(({text}) => /^\d+$/.test(text))?.text));
+}
+
+/** Reloads the page, and says whether the browser asked first. If it did, the player stays. */
+async function reloadAsks(page) {
+    const asked = once(page.browser, 'Page.javascriptDialogOpening');
+    const loaded = once(page.browser, 'Page.loadEventFired');
+    const reloading = page.browser.send('Page.reload');
+    const [dialog] = await Promise.race([asked, loaded]);
+    const asks = dialog.type === 'beforeunload';
+    if (asks) await page.browser.send('Page.handleJavaScriptDialog', {accept: false});
+    await reloading;
+    return asks;
+}
+
 async function expectNoErrors(page) {
     assert.deepEqual(page.errors, []);
     assert.equal(await page.browser.evaluate(() => zendrill.ccall('probeErrorCount', 'number')), 0);
@@ -95,13 +122,12 @@ test('a competition game is played by mouse from the loading screen to the end, 
     await page.art('LoadingImage');
     assert.ok(await page.browser.evaluate(() => progress.value > 0 && !zendrill.SDL2?.audioContext));
 
-    const {tiles, tray} = await startGame(page, '01:00');
+    const board = await startGame(page, '01:00');
     await page.until(() => zendrill.SDL2.audioContext.state === 'running');
-    const word = wordOf(Object.keys(tiles));
-    for (const [slot, letter] of [...word].entries()) await dragToTray(page, tiles[letter], tray, slot);
+    await playWord(page, board, wordsOf(Object.keys(board.tiles))[0]);
     await page.shot('mouse-game');
-    await page.press(await page.art('MarkBtn'));
-    await page.until((nodes, word) => nodes.some((node) => node.text.toUpperCase() === word), [word]);
+    // Leaving would lose the game, and the player who stays plays on.
+    assert.equal(await reloadAsks(page), true);
 
     await page.skipUntilBelow('00:04', 1000);
     await page.art('ZDEndView.EndPopupContinue');
@@ -114,6 +140,67 @@ test('a competition game is played by mouse from the loading screen to the end, 
     await page.press(await page.art('ZDEndView.EndPopupContinue'));
     await page.art('ZDStartView.StartBtn');
     await expectNoErrors(page);
+    assert.equal(await reloadAsks(page), false);
+});
+
+/**
+ * Holds every save of a score on its way out, and lets it through, answers it with an error, or keeps it unanswered,
+ * as `saves.fate` says. `saves.bodies` are those that the page sent.
+ */
+async function holdSaves(page) {
+    const saves = {fate: 'pass', bodies: []};
+    await page.browser.send('Fetch.enable', {patterns: [{urlPattern: '*/api/games/*/finalise*'}]});
+    page.browser.on('Fetch.requestPaused', ({requestId, request}) => {
+        saves.bodies.push(request.postData);
+        if (saves.fate === 'pass') page.browser.send('Fetch.continueRequest', {requestId});
+        if (saves.fate === 'refuse') page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 500});
+    });
+    return saves;
+}
+
+test('a competition game whose save fails is kept, and Retry saves it once, however the save failed', async (t) => {
+    const server = await startServer(t);
+    const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}&gameLength=20`);
+    const saves = await holdSaves(page);
+    const setOffline = (offline) => page.browser.send('Network.emulateNetworkConditions',
+        {offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+    await page.browser.send('Network.enable');
+
+    // Each failure, and how the page tells it. An unanswered save is given up at the app's time-out, so time hurries.
+    const failures = [
+        {name: 'offline', fate: 'pass', text: 'No Internet connection', hurry: 0, set: () => setOffline(true)},
+        {name: 'refused', fate: 'refuse', text: 'Could not save your score', hurry: 0},
+        {name: 'unanswered', fate: 'hold', text: 'No Internet connection', hurry: 1000},
+    ];
+    for (const [game, failure] of failures.entries()) {
+        await startGame(page, '00:20');
+        await failure.set?.();
+        saves.fate = failure.fate;
+        saves.bodies = [];
+        await page.skipUntilBelow('00:02', 1000);
+        await page.until((nodes, text) => nodes.some((node) => node.text.includes(text)), [failure.text], failure.hurry);
+        const retry = await page.art('retryBtn');
+        await page.shot(`save-${failure.name}`);
+        assert.equal((await server.topScores()).length, game, failure.name);
+        // Leaving now would lose the finished game as surely as leaving it mid-game.
+        assert.equal(await reloadAsks(page), true, failure.name);
+
+        await setOffline(false);
+        saves.fate = 'pass';
+        await page.press(retry);
+        await page.art('ZDEndView.EndPopupContinue');
+        assert.equal((await server.topScores()).length, game + 1, failure.name);
+        assert.ok(saves.bodies.length === 2 && saves.bodies[0] === saves.bodies[1],
+                  `${failure.name}: the page sent ${saves.bodies}`);
+        await page.play(3);
+        await page.press(await page.art('ZDEndView.EndPopupContinue'));
+    }
+    // The browser tells of two of the failures itself, and the app reports the server's error, as it does any.
+    const [offline, refused, ...others] = page.errors;
+    assert.match(offline, /ERR_INTERNET_DISCONNECTED .*\/finalise$/);
+    assert.match(refused, /status of 500 .*\/finalise$/);
+    assert.deepEqual(others, []);
+    assert.equal(await page.browser.evaluate(() => zendrill.ccall('probeErrorCount', 'number')), 1);
 });
 
 test('on a dense tablet the bare address opens a practice game, whose tiles follow a finger', async (t) => {
@@ -130,6 +217,42 @@ test('on a dense tablet the bare address opens a practice game, whose tiles foll
         calls: performance.getEntriesByType('resource').filter(({name}) => name.includes('/api/')).length,
     }));
     assert.deepEqual(seen, {pixels: [2360, 1640], scrolled: 0, sound: 'running', calls: 0});
+    await expectNoErrors(page);
+    assert.equal(await reloadAsks(page), false, 'A practice game is left at once');
+});
+
+test('a game on a tablet goes on when the browser takes WebGL away, drawn again whether it gives it back or not', async (t) => {
+    const server = await startServer(t);
+    const page = await Page.open(t, server.url, {width: 1180, height: 820, density: 2, touch: true});
+    const board = await startGame(page, '03:00');
+    const words = wordsOf(Object.keys(board.tiles));
+    await playWord(page, board, words.pop());
+    // The empty tray looks the same all game.
+    const trayShown = await page.pixel(board.tray);
+
+    for (const [givesBack, clock] of [[true, '02:40'], [false, '02:20']]) {
+        const score = await shownScore(page);
+        await page.browser.evaluate(() => {
+            window.lostCanvas = canvas;
+            const context = canvas.getContext('webgl2') ?? canvas.getContext('webgl');
+            window.webGl = context.getExtension('WEBGL_lose_context');
+            webGl.loseContext();
+        });
+        await page.play(1);
+        assert.notDeepEqual(await page.pixel(board.tray), trayShown, 'The canvas is blank without WebGL');
+        if (givesBack) await page.browser.evaluate(() => webGl.restoreContext());
+        else await page.until(() => canvas !== lostCanvas);
+
+        await page.skipUntilBelow(clock, 1000);
+        await page.shot(givesBack ? 'webgl-restored' : 'webgl-not-restored');
+        // The two renderers may round a colour differently.
+        const shown = await page.pixel(board.tray);
+        assert.ok(shown.every((value, at) => Math.abs(value - trayShown[at]) <= 2),
+                  `given back: ${givesBack}, ${shown}`);
+        await playWord(page, board, words.pop());
+        assert.ok(await shownScore(page) > score, `given back: ${givesBack}`);
+        assert.equal(await page.browser.evaluate(() => canvas === lostCanvas), givesBack);
+    }
     await expectNoErrors(page);
 });
 

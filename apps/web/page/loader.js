@@ -11,7 +11,6 @@
     var NARROWEST = 4 / 3;
     var WIDEST = 16 / 9;
 
-    var canvas = document.getElementById('canvas');
     var cover = document.getElementById('cover');
     var progress = document.getElementById('progress');
     var built = document.currentScript && document.currentScript.dataset;
@@ -31,7 +30,9 @@
     }
 
     // Whole pixels keep the picture sharp. The module gives the canvas as many real ones as the screen has there.
+    // It replaces the canvas if the browser takes WebGL away, so the canvas is looked up each time.
     function fitCanvas() {
+        var canvas = document.getElementById('canvas');
         var room = document.body.getBoundingClientRect();
         var width = Math.floor(Math.min(room.width, room.height * WIDEST));
         var height = Math.floor(Math.min(room.height, room.width / NARROWEST));
@@ -88,7 +89,7 @@
         fitCanvas();
         return createZendrill({
             wasmBinary: bytes,
-            canvas: canvas,
+            canvas: document.getElementById('canvas'),
             arguments: moduleArguments(),
             printErr: log,
             quit: function (status, signal) {
@@ -98,7 +99,6 @@
         }).then(function (module) {
             window.zendrill = module;
             window.addEventListener('error', stop.bind(null, STOPPED));
-            canvas.addEventListener('webglcontextlost', stop.bind(null, STOPPED));
             requestAnimationFrame(function () {
                 if (cover.className === '') cover.className = 'lifted';
             });
@@ -106,8 +106,8 @@
     }
 
     if (!built || !window.WebAssembly || !window.fetch || !window.AbortController) return stop(UNSUPPORTED);
-    canvas.addEventListener('contextmenu', function (event) {
-        event.preventDefault();
+    document.addEventListener('contextmenu', function (event) {
+        if (event.target.id === 'canvas') event.preventDefault();
     });
     download().then(start, stopWith(NOT_DOWNLOADED));
 })();

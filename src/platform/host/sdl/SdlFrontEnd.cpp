@@ -92,6 +92,7 @@ void SdlFrontEnd::runFrameIfDue() {
 
     Clock::getInstance().runFrame();
     _input.updateCursor();
+    if (!_drawable) return;
     if (_input.windowShown() && Stage::getInstance().needsRedraw()) _window.canvas().present();
 
     // Waiting for the display can take all of a frame's spare time, so one picture is done in any case.
@@ -99,6 +100,11 @@ void SdlFrontEnd::runFrameIfDue() {
         runTurn([&] { _window.canvas().prepare(*picture); });
         if (now() + IDLE_MARGIN >= _nextFrame) break;
     }
+}
+
+void SdlFrontEnd::setDrawable(bool drawable) {
+    _drawable = drawable;
+    if (drawable) Stage::getInstance().requestRedraw();
 }
 
 Milliseconds SdlFrontEnd::timeToSpare() const {

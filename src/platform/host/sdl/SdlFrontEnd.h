@@ -32,6 +32,10 @@ public:
     /// How long the host may sleep, unless input comes.
     Milliseconds timeToSpare() const;
 
+    /// While the window cannot be drawn in, as while a browser has taken a canvas's WebGL context away, the app runs on
+    /// undrawn and its pictures wait for the renderer. Once it can be again, all of the stage is drawn.
+    void setDrawable(bool drawable);
+
 private:
     Milliseconds now() const { return _realClock() - _started; }
 
@@ -42,6 +46,7 @@ private:
     RealClock _realClock;
     std::chrono::steady_clock::time_point _started = _realClock();
     Milliseconds _nextFrame{};
+    bool _drawable = true;
 };
 
 } // namespace zd

@@ -80,10 +80,14 @@ std::future<void> startBeforeOpening(const WindowOptions& options, const SdlWind
 
 SDL_Window* openWindow(const WindowOptions& options, SdlCanvas::Renderer renderer) {
     const SDL_Rect area = windowArea(options);
-    uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const bool software = renderer == SdlCanvas::Renderer::Software;
+    uint32_t flags = SDL_WINDOW_RESIZABLE;
+    // SDL's own renderer draws in the window system's units, and in a web page it would fill only part of a canvas that
+    // had the screen's real pixels.
+    if (!software) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Asking for OpenGL now spares its renderer making the window a second time.
-    const uint32_t openGl = renderer == SdlCanvas::Renderer::Any ? uint32_t{SDL_WINDOW_OPENGL} : 0u;
+    const uint32_t openGl = software ? 0u : uint32_t{SDL_WINDOW_OPENGL};
     for (const uint32_t drawing : {openGl, 0u})
         if (SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                   area.w, area.h, flags | drawing))
@@ -94,24 +98,35 @@ SDL_Window* openWindow(const WindowOptions& options, SdlCanvas::Renderer rendere
 } // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options, const Start& start)
-    : _video(startVideo(options)),
+    : _options(options),
+      _video(startVideo(options)),
       _renderer(chooseRenderer()),
       _paintedAhead(startBeforeOpening(options, start)),
       _window(openWindow(options, _renderer), SDL_DestroyWindow),
-      _canvas(handle(), !options.offscreen, _renderer) {
+      _canvas(std::in_place, handle(), !options.offscreen, _renderer) {
     if (_paintedAhead.valid()) {
         _paintedAhead.get();
     } else if (start) {
-        const PixelRect output = _canvas.output();
+        const PixelRect output = _canvas->output();
         start(output.width, output.height);
     }
+}
+
+void SdlWindow::reopen(SdlCanvas::Renderer renderer) {
+    // The renderer goes before its window, and the window before the next one opens: in a web page that one takes
+    // over the same canvas, and closing this one afterwards would take the canvas's events away from it.
+    _canvas.reset();
+    _window.reset();
+    _renderer = renderer;
+    _window.reset(openWindow(_options, renderer));
+    _canvas.emplace(handle(), !_options.offscreen, renderer);
 }
 
 Point SdlWindow::toStage(Point point) const {
     int width = 0;
     SDL_GetWindowSize(handle(), &width, nullptr);
-    const double density = width > 0 ? static_cast<double>(_canvas.output().width) / width : 1;
-    return _canvas.view().inverted().value_or(Matrix{}).map(point * density);
+    const double density = width > 0 ? static_cast<double>(_canvas->output().width) / width : 1;
+    return _canvas->view().inverted().value_or(Matrix{}).map(point * density);
 }
 
 } // namespace zd

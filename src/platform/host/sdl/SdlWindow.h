@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <future>
+#include <optional>
 
 namespace zd {
 
@@ -30,17 +31,23 @@ public:
     explicit SdlWindow(const WindowOptions& options, const Start& start = {});
 
     SDL_Window* handle() const { return _window.get(); }
-    SdlCanvas& canvas() { return _canvas; }
+    SdlCanvas& canvas() { return *_canvas; }
+
+    /// Closes the window and opens it again, drawn by that renderer, as when a web page's canvas has lost what it drew
+    /// through. Each picture goes to the new renderer when it is next drawn. If this throws, it may only be tried
+    /// again.
+    void reopen(SdlCanvas::Renderer renderer);
 
     /// From the window system's units, in which the pointer is reported, to the stage.
     Point toStage(Point point) const;
 
 private:
+    WindowOptions _options;
     SdlSubsystem _video;
     SdlCanvas::Renderer _renderer;
     std::future<void> _paintedAhead;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
-    SdlCanvas _canvas;
+    std::optional<SdlCanvas> _canvas;
 };
 
 } // namespace zd

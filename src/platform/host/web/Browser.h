@@ -16,4 +16,11 @@ void browserAbandonFetch(void* asker);
 
 /// Lets sound play again if the browser has stopped it. That works only while a press is being handled.
 void browserResumeAudio();
+
+/// Puts a new canvas in the place of the module's own, with the same id and looks, as a canvas that has once had a
+/// WebGL context can give no other kind. Only a window opened after this draws on it and takes its events.
+void browserReplaceCanvas();
+
+/// While `guard` is set, the browser asks before the page is left, reloaded or closed.
+void browserGuardLeaving(bool guard);
 }

@@ -53,4 +53,22 @@ mergeInto(LibraryManager.library, {
         const context = Module['SDL2'] && Module['SDL2'].audioContext;
         if (context && context.state !== 'running') context.resume();
     },
+
+    browserReplaceCanvas: function () {
+        const fresh = Module['canvas'].cloneNode(false);
+        Module['canvas'].replaceWith(fresh);
+        Module['canvas'] = fresh;
+    },
+
+    // A browser asks in words of its own, and only for a page that the player has pressed something on.
+    $askBeforeLeaving: function (event) {
+        event.preventDefault();
+        event.returnValue = '';
+    },
+
+    browserGuardLeaving__deps: ['$askBeforeLeaving'],
+    browserGuardLeaving: function (guard) {
+        if (guard) window.addEventListener('beforeunload', askBeforeLeaving);
+        else window.removeEventListener('beforeunload', askBeforeLeaving);
+    },
 });

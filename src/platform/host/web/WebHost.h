@@ -19,11 +19,21 @@ public:
     bool fitStage() { return _frontEnd.fitStage(); }
 
 private:
-    void step();
+    /// The browser can take the canvas's WebGL context away, as a tablet does from a page in the background, and may
+    /// give it back.
+    enum class WebGl { Kept, Lost, Restored };
+
+    void step(bool inView);
     void startSound();
+    void watchWebGl();
+    /// Once WebGL is back, draws with it again; if it is not back, or fails, draws without it.
+    void drawAgain();
+    bool reopenOnWebGl();
 
     SdlFrontEnd _frontEnd;
     std::unique_ptr<SdlAudio> _audio;
+    WebGl _webGl = WebGl::Kept;
+    int _framesWithoutWebGl = 0;
 };
 
 } // namespace zd
