@@ -412,6 +412,19 @@ TEST_F(Failures, EveryFailureOfAFinishedGamesSaveWaitsForRetryWhichSendsItOnceMo
     expectNoSecretTold();
 }
 
+TEST_F(Failures, ClosingTheWindowOverAFailedSaveAsksFirstAndNoBringsItsRetryBack) {
+    approach(GAME, [](FaultyNetwork& faulty) { faulty.spoil(SAVE, Fault::ServerError); });
+    const std::vector<Move> rest = walkIntoTrouble(GAME);
+    player->close();
+    player->answer("Current progress will not be saved!", Player::NO);
+    player->answer("Could not save your score.", Player::RETRY);
+    walk(rest);
+
+    // Once the score is saved, nothing is lost by leaving.
+    player->close();
+    EXPECT_TRUE(player->exited());
+}
+
 TEST_F(Failures, ASignInThatWasLeftBehindDoesNotBreakIntoWhatFollows) {
     for (const auto& [choice, arrival] :
          {std::pair{Player::PRACTISE, Player::START_GAME}, {Player::LOGIN, Player::SUBMIT_LOGIN}}) {

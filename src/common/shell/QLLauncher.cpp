@@ -140,11 +140,11 @@ void QLLauncher::onKeyDown(KeyboardEvent& event) {
     handleNavigateBack();
 }
 
-void QLLauncher::rememberDisplacedPopup() {
+void QLLauncher::rememberDisplacedPopup(std::string_view query) {
     const auto& popup = _notificationPopupView;
-    if (!popup)
+    if (!popup || (popup->popupType() == NotificationPopupView::POPUP_TYPE_QUERY && popup->message() != query))
         _displacedPopup.reset();
-    else if (popup->message() != PopupConsts::QUIT_APP_QUERY)
+    else if (popup->popupType() != NotificationPopupView::POPUP_TYPE_QUERY)
         _displacedPopup = {popup->popupType(), popup->message(), popupHolder->getChildIndex(*popup).value_or(0)};
 }
 

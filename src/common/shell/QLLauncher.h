@@ -45,8 +45,9 @@ public:
     void showSigningInPopup(std::string_view message);
     void showReactivationPopup();
 
-    /// Notes which notification popup the quit query is about to displace, and brings that one back.
-    void rememberDisplacedPopup();
+    /// Notes which notification popup a query is about to displace, and brings that one back. A query displaced by
+    /// another is not brought back, nor what it had displaced; the same query asked again keeps what that displaced.
+    void rememberDisplacedPopup(std::string_view query);
     void restoreDisplacedPopup();
 
     /// What the device's Back key does.

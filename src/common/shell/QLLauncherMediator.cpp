@@ -50,7 +50,6 @@ void QLLauncherMediator::onUrlMonitorChangedToOffline() {
 }
 
 void QLLauncherMediator::onShowExitAppQuery() {
-    _launcher.rememberDisplacedPopup();
     sendNotification(Names::SHOW_QUERY_POPUP, PopupConsts::QUIT_APP_QUERY);
 }
 
@@ -70,6 +69,9 @@ Mediator::Interests QLLauncherMediator::listNotificationInterests() const {
 }
 
 void QLLauncherMediator::handleNotification(const Notification& note) {
+    // A question takes the notification popup's place, as over a failed save's Retry, and No brings that one back.
+    if (note.name == Names::SHOW_QUERY_POPUP) _launcher.rememberDisplacedPopup(note.body.text());
+
     if (note.name == Names::SHOW_SIGNING_IN_POPUP)
         _launcher.showSigningInPopup(note.body.text());
     else if (note.name == Names::HIDE_SIGNING_IN_POPUP)
@@ -94,7 +96,7 @@ void QLLauncherMediator::handlePopupYesClick(std::string_view message) {
 
 void QLLauncherMediator::handlePopupNoClick(std::string_view message) {
     // Whatever hides or supersedes the displaced popup takes the query away too, so then no answer comes.
-    if (message == PopupConsts::QUIT_APP_QUERY) return _launcher.restoreDisplacedPopup();
+    _launcher.restoreDisplacedPopup();
     QLLobbyMediator::handlePopupNoClick(message);
 }
 

@@ -43,7 +43,7 @@ void ZendrillMediator::onRemove() {
 }
 
 Mediator::Interests ZendrillMediator::listNotificationInterests() const {
-    return appended(QLMediator::listNotificationInterests(), {Notes::GAME_ACTIVATED});
+    return appended(QLMediator::listNotificationInterests(), {Notes::GAME_ACTIVATED, Notes::SCORE_SAVED});
 }
 
 void ZendrillMediator::handleNotification(const Notification& note) {
@@ -52,6 +52,8 @@ void ZendrillMediator::handleNotification(const Notification& note) {
         if (!ZendrillVO::getInstance().practiceMode) guardLeaving(true);
         return _game.activationComplete();
     }
+    // Until its score is saved, leaving would lose a finished game too.
+    if (note.name == Notes::SCORE_SAVED) return guardLeaving(false);
     QLMediator::handleNotification(note);
 }
 
@@ -85,7 +87,6 @@ void ZendrillMediator::guardLeaving(bool guard) {
 }
 
 void ZendrillMediator::onGameOver() {
-    guardLeaving(false);
     // Whether to leave a game that has ended is no longer a question. Hiding the saving popup takes any popup in its
     // place; a game that is saved puts its saving popup there anyway.
     if (std::exchange(_exitQueryAsker, Asker::NONE) != Asker::NONE)

@@ -6,7 +6,8 @@
 namespace zd {
 
 /// Builds and starts the game screen, keeps ZendrillVO up to date with it, and has the score saved at game over.
-/// From the start of a game that counts until its end, leaving the app asks first, as the game's own exit button does.
+/// From the start of a game that counts until its score is saved, leaving the app asks first, as the game's own exit
+/// button does.
 class ZendrillMediator : public QLMediator {
 public:
     static constexpr std::string_view NAME = "ZendrillMediator";
