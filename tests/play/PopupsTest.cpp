@@ -184,12 +184,16 @@ TEST_F(Popups, TopScoresStandBesideTheirPlacesAndCoverTheMenu) {
     }
 }
 
-TEST_F(Popups, TheCopyrightPageScrollsAndClosesFromTheScreensCorner) {
-    const Driver::Query page = Driver::ofClass("HtmlTextField");
-    Player mia(server, {"--size", "1920x1080"});
+void openTheCopyrightPage(Player& mia) {
     mia.signIn("mia", "Tadpole-42");
     mia.clickOn(Player::OPTIONS);
     mia.clickOn(Player::COPYRIGHT);
+}
+
+TEST_F(Popups, TheCopyrightPageScrollsAndClosesFromTheScreensCorner) {
+    const Driver::Query page = Driver::ofClass("HtmlTextField");
+    Player mia(server, {"--size", "1920x1080"});
+    openTheCopyrightPage(mia);
     const Driver::Node top = mia.waitFor(page);
     for (const char* notice : {"Kevin Atkinson", "SIL OPEN FONT LICENSE", "Sam Lantinga", "Daniel Stenberg"})
         EXPECT_THAT(*top.text, HasSubstr(notice));
@@ -210,9 +214,7 @@ TEST_F(Popups, TheCopyrightPageScrollsAndClosesFromTheScreensCorner) {
 TEST_F(Popups, TheWheelScrollsTheCopyrightPageByStepsAsFarAsADragWould) {
     const Driver::Query page = Driver::ofClass("HtmlTextField");
     Player mia(server, {"--size", "1920x1080"});
-    mia.signIn("mia", "Tadpole-42");
-    mia.clickOn(Player::OPTIONS);
-    mia.clickOn(Player::COPYRIGHT);
+    openTheCopyrightPage(mia);
     const double top = mia.waitFor(page).bounds.y;
     const auto scrolledBy = [&](double notches) {
         mia.wheel({960, 600}, notches);
