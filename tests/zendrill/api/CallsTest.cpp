@@ -293,6 +293,17 @@ const std::vector<Call> BACKGROUND_CALLS = {
      {"", "<html>", R"({"friendRequests":1})", R"({"friendRequests":1,"requestedChallenges":"2"})"}},
 };
 
+/// A finished game's save and its challenge report outlast a refusal, to be tried again.
+bool isKeptThroughRefusals(const Call& call) {
+    return call.name == std::string("Save") || call.name == std::string("ChallengeReport");
+}
+
+std::vector<Call> keptCalls() {
+    std::vector<Call> kept;
+    std::copy_if(GAME_CALLS.begin(), GAME_CALLS.end(), std::back_inserter(kept), isKeptThroughRefusals);
+    return kept;
+}
+
 std::vector<Call> allCalls() {
     std::vector<Call> calls;
     for (const auto* group : {&GAME_CALLS, &LAUNCHER_CALLS, &BACKGROUND_CALLS})
@@ -341,8 +352,7 @@ protected:
 
     static Texts running() { return RunningProxiesVO::getInstance().runningProxyNamesAr(); }
 
-    /// A finished game's save and its challenge report outlast a refusal, to be tried again.
-    bool isKept() const { return call.name == std::string("Save") || call.name == std::string("ChallengeReport"); }
+    bool isKept() const { return isKeptThroughRefusals(call); }
 
     static inline const std::string RETRY_POPUP = "showRetryErrorPopup: ";
     const Call& call = GetParam();
@@ -359,10 +369,12 @@ protected:
 };
 
 class LauncherCall : public EveryCall {};
+class KeptCall : public GameCall {};
 
 INSTANTIATE_TEST_SUITE_P(, EveryCall, testing::ValuesIn(allCalls()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, GameCall, testing::ValuesIn(GAME_CALLS), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, LauncherCall, testing::ValuesIn(LAUNCHER_CALLS), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, KeptCall, testing::ValuesIn(keptCalls()), testing::PrintToStringParamName());
 
 TEST_P(EveryCall, SendsExactlyThisAndTellsOfItsSuccess) {
     if (!call.tokenError.empty()) cacheToken();
@@ -460,6 +472,19 @@ TEST_P(GameCall, ARetryAfterTheTokenHasGoneTakesAFreshOneAndSendsTheRestAsItWas)
     const auto sent = requestsTo(call.path);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].body, QLJson::stringify(body));
+    EXPECT_THAT(running(), IsEmpty());
+}
+
+TEST_P(KeptCall, AsksForARefusedTokenAgainOnRetry) {
+    server.on("/oauth/token", {503});
+    EXPECT_EQ(answered(call.goodAnswer).back(), ownPopup);
+    EXPECT_THAT(requestsTo(call.path), IsEmpty());
+    takeErrors();
+
+    server.on("/oauth/token", {200, R"({"access_token":")" + TOKEN + R"("})"});
+    EXPECT_THAT(retried(), Contains(call.heardOnSuccess.back()));
+    const auto sameBody = testing::Field(&LoopbackServer::Request::body, call.body);
+    EXPECT_THAT(requestsTo(call.path), ElementsAre(sameBody));
     EXPECT_THAT(running(), IsEmpty());
 }
 
