@@ -57,7 +57,6 @@ public:
 
     /// Set while leaving at once would lose the player's work. A web page then has the browser ask before it goes.
     void setLeavingLosesWork(bool losesWork);
-    bool leavingLosesWork() const { return _leavingLosesWork; }
 
     // What follows is for the host. Each event runs in a turn of its own.
 
@@ -70,7 +69,7 @@ public:
     void pressBack();
     /// What the window's close button does: raises CLOSE_REQUESTED, and exits unless a listener prevents it.
     void requestClose();
-    /// Hears every change of leavingLosesWork().
+    /// Hears every change of whether leaving loses work.
     void setLeavingWatcher(std::function<void(bool)> watcher) { _leavingWatcher = std::move(watcher); }
 
 private:

@@ -15,17 +15,17 @@ protected:
 
 /// A POST of JSON to the competition server.
 class ZDPostRequest : public APIPostRequest {
+public:
+    /// Puts another token in place of the one that the body carries, and leaves the rest of it as it is. A body
+    /// without a token keeps none.
+    void replaceToken(const std::string& token);
+
 protected:
     ZDPostRequest() { setContentType(CONTENT_JSON); }
     ZDPostRequest(std::string url, const Json& body);
 
     /// The value of a body's "auth_token", which is null without a token.
     static Json toJson(const OptionalToken& token);
-
-public:
-    /// Puts another token in place of the one that the body carries, and leaves the rest of it as it is. A body
-    /// without a token keeps none.
-    void replaceToken(const std::string& token);
 };
 
 } // namespace zd

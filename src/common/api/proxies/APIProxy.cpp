@@ -38,21 +38,22 @@ void APIProxy::hideSavingPopup() {
 }
 
 void APIProxy::fetchToken(TokenFetch fetch, TokenCallback onToken, TokenErrorCallback onError) {
-    const auto hold = [this, fetch, onToken, onError] {
-        _heldFetches.emplace_back([this, fetch, onToken, onError] { fetchToken(fetch, onToken, onError); });
+    const auto again = [this, fetch, onToken, onError] { fetchToken(fetch, onToken, onError); };
+    const auto hold = [this, again] {
+        _heldFetches.emplace_back(again);
         handleNoInternetConnection();
     };
-    if (holdsCalls() && !isConnectedToInternet()) return hold();
+    if (_holdsUntilAnswered && !isConnectedToInternet()) return hold();
 
     const auto isRunning = [self = Weak<APIProxy>(this)] { return self && !self->isDisposed(); };
     fetch(
         [isRunning, onToken](const std::string& token) {
             if (isRunning()) onToken(token);
         },
-        [this, isRunning, hold, fetch, onToken, onError](const TokenError& failure) {
+        [this, isRunning, hold, again, onError](const TokenError& failure) {
             if (!isRunning()) return;
-            if (holdsCalls() && failure.unanswered()) return hold();
-            _failedFetch = [this, fetch, onToken, onError] { fetchToken(fetch, onToken, onError); };
+            if (_holdsUntilAnswered && failure.unanswered()) return hold();
+            if (_keepsThroughRefusals) _failedFetch = again;
             onError(failure);
         });
 }
@@ -70,7 +71,7 @@ void APIProxy::onRequestError(QLRequestEvent&) {
 }
 
 void APIProxy::onRequestUnanswered(QLRequestEvent& event) {
-    if (!holdsCalls()) return onRequestError(event);
+    if (!_holdsUntilAnswered) return onRequestError(event);
     qlLoader().holdForRetry(event.qlRequest());
     handleNoInternetConnection();
 }
@@ -107,14 +108,10 @@ void APIProxy::handleTokenLoadError(const TokenError& failure, const QLError& er
 }
 
 void APIProxy::goOn() {
-    if (holdsCalls() && !_savingPopupText.empty())
+    if (_holdsUntilAnswered && !_savingPopupText.empty())
         sendNotification(QLNotifications::SHOW_SAVING_POPUP, _savingPopupText);
     resendStopped();
     for (const auto& fetch : std::exchange(_heldFetches, {})) fetch();
-}
-
-bool APIProxy::holdsCalls() const {
-    return _holdsUntilAnswered;
 }
 
 bool APIProxy::keepsAfter(int status) const {

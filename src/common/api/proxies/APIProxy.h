@@ -62,7 +62,6 @@ protected:
     virtual void resendStopped() { NetProxy::goOn(); }
 
 private:
-    bool holdsCalls() const;
     void onReceivedResponse(QLRequestEvent& event);
     /// Hides the waiting popup, and says whether the failure is to be told as such or as a lost connection.
     bool beginFailure();
