@@ -42,11 +42,17 @@ TEST_F(Menus, AFinalIsReachedThroughPractise) {
     EXPECT_FALSE(mia.shows(Player::LEAVE_GAME));
 }
 
-TEST_F(Menus, BackAsksBeforeQuittingInAMenuAndDoesNothingInAGame) {
+TEST_F(Menus, BackAsksBeforeQuittingInAMenuOrOverAPopupAndDoesNothingInAGame) {
     Player mia(server);
     mia.settle();
     mia.key("back");
     mia.answer("Are you sure you want to quit?", Player::NO);
+    // Over a popup too, which No leaves as it was.
+    mia.openLoginPopup();
+    mia.key("back");
+    mia.answer("Are you sure you want to quit?", Player::NO);
+    EXPECT_TRUE(mia.shows(Player::SUBMIT_LOGIN));
+    mia.clickOn(Player::CLOSE);
 
     mia.clickOn(Player::PRACTISE);
     mia.waitFor(Player::START_GAME);
