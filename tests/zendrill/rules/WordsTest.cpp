@@ -43,18 +43,17 @@ TEST_F(WordsTest, SchoolWordsAreKnownAndInnocentOnesAreNotBanned) {
 TEST_F(WordsTest, SexualTermsAndSlursEarnNothingWhileWordsThatOnlySoundRudeStillScore) {
     const Dictionary& dictionary = Dictionary::getInstance();
     // A word earns nothing only when the word list knows it and the banned list holds it too.
-    for (const char* word :
-         {"NUDE",      "TOPLESS",    "THREESOME",   "BUSTY",   "PLAYBOY",    "SMUT",      "NUDIST",
-          "LEWD",      "LASCIVIOUS", "SALACIOUS",   "BAWDY",   "CARNAL",     "COURTESAN", "CENTREFOLD",
-          "SEXUALITY", "SEXES",      "GLANS",       "NYMPHET", "FAGOT",      "PAPISM",    "LOVEMAKING",
-          "TWINK",     "ADULTERY",   "PHILANDERER", "TOYBOY",  "PARAPHILIAC"}) {
+    for (const char* word : {"NUDE",      "TOPLESS",    "THREESOME", "BUSTY",   "PLAYBOY",    "SMUT",      "NUDIST",
+                             "LEWD",      "LASCIVIOUS", "SALACIOUS", "BAWDY",   "CARNAL",     "COURTESAN", "CENTREFOLD",
+                             "SEXUALITY", "SEXES",      "GLANS",     "NYMPHET", "FAGOT",      "PAPISM",    "LOVEMAKING",
+                             "TWINK",     "PATHIC",     "SKINFLICK", "TOYBOY",  "PARAPHILIAC"}) {
         EXPECT_TRUE(dictionary.isWordInDictionary(word)) << word;
         EXPECT_TRUE(dictionary.isWordBlocked(word)) << word;
     }
     for (const char* word :
-         {"NAKED",    "BUST",    "SCREW",  "PRICK",      "BUM",      "FART",   "GAY",       "LESBIAN", "COCKY",
-          "BOOBY",    "VIRGIN",  "LUST",   "SNIGGER",    "TITMOUSE", "SCRAPE", "THERAPIST", "DESEXED", "SEXLESS",
-          "BISEXUAL", "SEXTANT", "COPULA", "ADULTERATE", "TWINKLE",  "BONK",   "BONKING"}) {
+         {"NAKED",    "BUST",    "SCREW",  "PRICK",      "BUM",      "FART",   "GAY",       "LESBIAN",  "COCKY",
+          "BOOBY",    "VIRGIN",  "LUST",   "SNIGGER",    "TITMOUSE", "SCRAPE", "THERAPIST", "DESEXED",  "SEXLESS",
+          "BISEXUAL", "SEXTANT", "COPULA", "ADULTERATE", "TWINKLE",  "BONK",   "BONKING",   "ADULTERY", "CONCUBINE"}) {
         EXPECT_TRUE(dictionary.isWordInDictionary(word)) << word;
         EXPECT_FALSE(dictionary.isWordBlocked(word)) << word;
     }
