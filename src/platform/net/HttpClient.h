@@ -17,11 +17,10 @@ struct HttpAnswer {
     std::string failure;
 };
 
-/// The host's way of reaching servers. It verifies certificates and follows no redirects.
+/// The host's way of reaching servers. It verifies certificates, follows no redirects and holds each answer to its
+/// request's `maxAnswerBytes`.
 class HttpBackend {
 public:
-    static constexpr size_t MAX_ANSWER_BYTES = 32 << 20;
-
     /// An exchange under way. Destroying it abandons it.
     class Exchange {
     public:

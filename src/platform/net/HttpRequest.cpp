@@ -31,7 +31,7 @@ std::string UrlVariables::encoded() const {
 }
 
 HttpRequest HttpRequest::forTheWire() const {
-    HttpRequest wire{.url = url, .method = method, .body = body, .headers = headers};
+    HttpRequest wire{.url = url, .method = method, .body = body, .headers = headers, .maxAnswerBytes = maxAnswerBytes};
     if (!body && method == "POST")
         wire.body = variables.encoded();
     else if (!body && variables.size() > 0)

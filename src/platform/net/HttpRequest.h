@@ -24,6 +24,9 @@ private:
 
 /// What to ask a server.
 struct HttpRequest {
+    /// What any answer may hold.
+    static constexpr size_t MAX_ANSWER_BYTES = 32 << 20;
+
     std::string url;
     std::string method = "GET";
     /// The form body of a POST, and the query of any other method. They are not sent when there is a body.
@@ -33,6 +36,8 @@ struct HttpRequest {
     /// Sent with any method, unless empty.
     std::string contentType;
     std::vector<std::pair<std::string, std::string>> headers;
+    /// An answer that announces a longer body fails before its body is read, and one that runs longer as it arrives.
+    size_t maxAnswerBytes = MAX_ANSWER_BYTES;
 
     /// The same request as it travels: the variables moved into the address or the body, and the content type into
     /// the headers.

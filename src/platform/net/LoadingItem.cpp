@@ -11,7 +11,7 @@ constexpr std::string_view FILE_SCHEME = "file://";
 /// None unless the address is that of an ordinary file, no larger than a server's answer may be.
 std::optional<std::string> readLocal(const std::string& url) {
     const std::string path = url.starts_with(FILE_SCHEME) ? percentDecode(url.substr(FILE_SCHEME.size())) : url;
-    return Files::read(path, HttpBackend::MAX_ANSWER_BYTES);
+    return Files::read(path, HttpRequest::MAX_ANSWER_BYTES);
 }
 
 } // namespace

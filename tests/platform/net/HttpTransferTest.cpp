@@ -58,6 +58,54 @@ private:
     std::vector<std::pair<int, std::thread>> _peers;
 };
 
+/// Answers one request with a head that the test gives, and then with a body, unless it is told to wait until the
+/// client hangs up. It counts the bytes of the body that it has sent.
+class HeavyServer {
+public:
+    static constexpr size_t NO_BODY = 0;
+
+    explicit HeavyServer(std::string head, size_t bodyBytes = NO_BODY) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        listen(_listener, 1);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        _server = std::thread([this, head = std::move(head), bodyBytes] {
+            _peer = accept(_listener, nullptr, nullptr);
+            char request[4096];
+            if (_peer < 0 || read(_peer, request, sizeof request) <= 0) return;
+            send(_peer, head.data(), head.size(), MSG_NOSIGNAL);
+            const std::string chunk(64 << 10, 'x');
+            while (bodySent < bodyBytes) {
+                const ssize_t sent =
+                    send(_peer, chunk.data(), std::min(chunk.size(), bodyBytes - bodySent), MSG_NOSIGNAL);
+                if (sent <= 0) break;
+                bodySent += static_cast<size_t>(sent);
+            }
+            finished = true;
+        });
+    }
+
+    ~HeavyServer() {
+        shutdown(_listener, SHUT_RDWR);
+        if (_peer >= 0) shutdown(_peer, SHUT_RDWR);
+        _server.join();
+        close(_listener);
+        if (_peer >= 0) close(_peer);
+    }
+
+    std::string url;
+    std::atomic<size_t> bodySent = 0;
+    /// Set once the whole body is out, or the client has gone.
+    std::atomic<bool> finished = false;
+
+private:
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<int> _peer = -1;
+    std::thread _server;
+};
+
 struct Http : PlatformTest {
     Http() {
         for (const std::string_view type : {HttpTransfer::HTTP_STATUS, Event::COMPLETE, Event::IO_ERROR})
@@ -136,6 +184,33 @@ TEST_F(Http, VariablesTravelInTheQueryOrTheFormUnlessThereIsABody) {
         EXPECT_EQ(seen.method + "|" + seen.query + "|" + seen.contentType + "|" + seen.body, expected);
     }
     EXPECT_EQ(percentDecode("Zo%C3%ab%20%2%zz+%"), "Zoë %2%zz+%");
+}
+
+TEST_F(Http, AnAnswerMayHoldItsLimitAndNoMore) {
+    constexpr size_t LIMIT = 100;
+    server.on("/full", {200, std::string(LIMIT, 'x')});
+    server.on("/over", {200, std::string(LIMIT + 1, 'x')});
+    server.on("/refusal", {404, std::string(LIMIT + 1, 'x')});
+
+    EXPECT_EQ(outcome({.url = server.url() + "/full", .maxAnswerBytes = LIMIT}),
+              "httpStatus complete 200 " + std::string(LIMIT, 'x'));
+    EXPECT_EQ(outcome({.url = server.url() + "/over", .maxAnswerBytes = LIMIT}), "httpStatus ioError 0 ");
+    EXPECT_EQ(outcome({.url = server.url() + "/refusal", .maxAnswerBytes = LIMIT}), "httpStatus ioError 0 ");
+}
+
+TEST_F(Http, AnAnswerThatAnnouncesTooLongABodyFailsBeforeItsBodyComes) {
+    // The server sends no body, so only what it announces can end the transfer.
+    HeavyServer heavy("HTTP/1.1 200 OK\r\nContent-Length: 30000000\r\n\r\n");
+    EXPECT_EQ(outcome({.url = heavy.url, .maxAnswerBytes = 1 << 20}), "httpStatus ioError 0 ");
+}
+
+TEST_F(Http, ABodyOfNoAnnouncedLengthIsCutOffAtTheLimit) {
+    constexpr size_t BODY = 64 << 20;
+    HeavyServer heavy("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", BODY);
+    EXPECT_EQ(outcome({.url = heavy.url, .maxAnswerBytes = 64 << 10}), "httpStatus ioError 0 ");
+    while (!heavy.finished) std::this_thread::yield();
+    // Besides what the sockets between them held, the client took no more than the limit.
+    EXPECT_LT(heavy.bodySent, BODY / 4);
 }
 
 } // namespace

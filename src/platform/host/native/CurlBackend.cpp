@@ -107,7 +107,9 @@ public:
             set(CURLOPT_COPYPOSTFIELDS, _wire.body->data());
         }
         set(CURLOPT_WRITEFUNCTION, &receive);
-        set(CURLOPT_WRITEDATA, &_body);
+        set(CURLOPT_WRITEDATA, this);
+        // An answer that announces a longer body fails as soon as its headers are in, before the body is read.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_wire.maxAnswerBytes));
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_NOSIGNAL, 1L);
         // When a reused connection dies in silence, libcurl sends the request again. Only a read may arrive twice.
@@ -148,9 +150,11 @@ private:
         curl().easySetopt(_easy, option, value);
     }
 
-    static size_t receive(const char* bytes, size_t, size_t count, std::string* body) {
-        if (body->size() + count > MAX_ANSWER_BYTES) return CURL_WRITEFUNC_ERROR;
-        body->append(bytes, count);
+    /// Cuts off a body that runs past the limit, announced or not.
+    static size_t receive(const char* bytes, size_t, size_t count, CurlExchange* exchange) {
+        std::string& body = exchange->_body;
+        if (body.size() + count > exchange->_wire.maxAnswerBytes) return CURL_WRITEFUNC_ERROR;
+        body.append(bytes, count);
         return count;
     }
 

@@ -2,7 +2,29 @@
 mergeInto(LibraryManager.library, {
     $openFetches: {},
 
-    browserFetch__deps: ['$openFetches', '$dynCall', 'malloc', 'free'],
+    // The body's bytes, or null as soon as they run past the limit, when the rest is left unread.
+    $readUpTo: function (response, maxSize) {
+        if (!response.body) return Promise.resolve(new Uint8Array(0));
+        const reader = response.body.getReader();
+        const chunks = [];
+        let size = 0;
+        function readOn() {
+            return reader.read().then(({done, value}) => {
+                if (done) {
+                    const bytes = new Uint8Array(size);
+                    chunks.reduce((at, chunk) => (bytes.set(chunk, at), at + chunk.length), 0);
+                    return bytes;
+                }
+                size += value.length;
+                if (size > maxSize) return null;
+                chunks.push(value);
+                return readOn();
+            });
+        }
+        return readOn();
+    },
+
+    browserFetch__deps: ['$openFetches', '$readUpTo', '$dynCall', 'malloc', 'free'],
     browserFetch: function (asker, method, url, headers, body, bodySize, maxAnswerSize, answered) {
         const control = new AbortController();
         openFetches[asker] = control;
@@ -29,15 +51,23 @@ mergeInto(LibraryManager.library, {
         // The browser's own reason is left out, as it could quote the address.
         const fail = (reason) => deliver(0, new TextEncoder().encode(reason));
 
+        // What is left of a body that is too long is never fetched.
+        function tooLong() {
+            fail('The answer is too long');
+            control.abort();
+        }
+
         let status;
         fetch(UTF8ToString(url), request)
             .then((response) => {
                 status = response.status;
-                return response.arrayBuffer();
+                // An announced length is that of the body as it travels, which may be packed smaller than it unpacks
+                // to, so the body is held to the limit as it arrives too.
+                if (Number(response.headers.get('Content-Length')) > maxAnswerSize) return null;
+                return readUpTo(response, maxAnswerSize);
             })
             .then(
-                (bytes) =>
-                    bytes.byteLength > maxAnswerSize ? fail('The answer is too long') : deliver(status, new Uint8Array(bytes)),
+                (bytes) => (bytes ? deliver(status, bytes) : tooLong()),
                 () => fail('The browser could not reach the server'));
     },
 

@@ -16,7 +16,7 @@ public:
         // A browser refuses to send these two with a body, even an empty one.
         const bool hasBody = wire.body && wire.method != "GET" && wire.method != "HEAD";
         browserFetch(this, wire.method.c_str(), wire.url.c_str(), headers.data(), hasBody ? wire.body->data() : nullptr,
-                     hasBody ? wire.body->size() : 0, HttpBackend::MAX_ANSWER_BYTES, &finish);
+                     hasBody ? wire.body->size() : 0, wire.maxAnswerBytes, &finish);
     }
 
     ~FetchExchange() override { browserAbandonFetch(this); }
