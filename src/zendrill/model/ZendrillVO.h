@@ -80,7 +80,8 @@ public:
     bool showRegisterBtn = false;
     bool showParentPopupNext = true;
     bool madeItToEndView = false;
-    /// One for each tile; empty until the game has been set up.
+    /// One for each tile; empty until the game has been dealt. A game is dealt once: a module started again on a
+    /// record that has letters lays out that game, with the server's game id, rather than asking for another.
     std::string letters;
     /// Only a game that the server issued has one.
     std::optional<int> gameId;

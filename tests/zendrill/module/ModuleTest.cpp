@@ -33,6 +33,8 @@ void ModuleTest::addModule() {
 
 void ModuleTest::start(Parameters parameters) {
     parameters.insert({{"baseURL", ""}, {"gameLength", "1"}, {"userId", "7"}});
+    // As a page or a launcher does, so that this is a new game and not the last one laid out again.
+    record().resetVO();
     addModule();
     root->initFromBrowserPreloader(parameters);
 }

@@ -28,7 +28,7 @@ protected:
 
     /// Replaces any earlier root by one that is on the stage and has its pipes, but has not been started.
     void addModule();
-    /// Unless the parameters say otherwise, a game lasts a second.
+    /// A new game. Unless the parameters say otherwise, it lasts a second.
     void start(Parameters parameters = {});
     void startPractice() { start({{"localTesting", "true"}}); }
     /// From the loading screen until the end screen has come to rest.

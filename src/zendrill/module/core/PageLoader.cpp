@@ -36,21 +36,28 @@ void PageLoader::startModule() {
 }
 
 void PageLoader::onModuleMessage(const PipeMessage& message) {
-    if (message.type == PipeAwareModuleConsts::M2S_EXIT_ZENDRILL_MODULE) startAfresh();
+    if (message.type == PipeAwareModuleConsts::M2S_EXIT_ZENDRILL_MODULE) startNextGame();
 }
 
-/// Until Start is pressed, a new game costs the player nothing but the wait for its screen; Back does the same. The
-/// game screen underneath is built for the stage's size, so the start screen alone cannot follow the page.
+/// Until Start is pressed, the same game can be laid out again at no cost but the wait for its screen. The game screen
+/// underneath is built for the stage's size, so the start screen alone cannot follow the page.
 void PageLoader::followPage() {
     const ZDStartView* startView = _module ? _module->startView() : nullptr;
-    if (startView && startView->visible() && _fitStage()) startAfresh();
+    if (startView && startView->visible() && _fitStage()) restartModule();
 }
 
-void PageLoader::startAfresh() {
+void PageLoader::startNextGame() {
+    // The page's challenge is for its first game. Whatever ended that game, played, left or refused by the server, the
+    // next is an ordinary one, so that no refusal of a challenge already answered can come round again.
+    _parameters.erase("challengeId");
+    ZendrillVO::getInstance().resetVO();
+    restartModule();
+}
+
+void PageLoader::restartModule() {
     _toModule->write({std::string(PipeAwareModuleConsts::S2M_CLEAR_CUR_MODULE_DATA)});
     _module = nullptr;
     removeChildren();
-    ZendrillVO::getInstance().resetVO();
     startModule();
 }
 

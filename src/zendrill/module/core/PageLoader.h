@@ -4,9 +4,10 @@
 
 namespace zd {
 
-/// Runs the game without a launcher: starts a module with a page's parameters, and a fresh one whenever it exits.
-/// Each game is laid out for the page as it is when the game starts: a page that changes shape before the player has
-/// pressed Start starts the game afresh, and one that changes later shows the game as it was, between bars.
+/// Runs the game without a launcher: starts a module with a page's parameters, and a fresh one whenever it exits. Only
+/// the first game answers the page's challenge. Each game is laid out for the page as it is when the game starts: a
+/// page that changes shape before the player has pressed Start lays the same game, with the same letters, out again,
+/// and one that changes later shows the game as it was, between bars.
 class PageLoader : public Sprite {
 public:
     /// Gives the stage the page's size if that has changed, and says whether it did.
@@ -21,7 +22,9 @@ public:
 private:
     void onModuleMessage(const PipeMessage& message);
     void followPage();
-    void startAfresh();
+    void startNextGame();
+    /// The game record stays, and with it the game that was dealt.
+    void restartModule();
 
     QLModule::PageParameters _parameters;
     FitStage _fitStage;

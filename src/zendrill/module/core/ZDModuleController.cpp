@@ -50,9 +50,12 @@ void ZDModuleController::execute(const Notification& note) {
 }
 
 void ZDModuleController::loadGameIdAndLetters() {
+    ZendrillVO& record = ZendrillVO::getInstance();
+    // A page laid out again for a new shape keeps its game: new letters would let a player turn the tablet until
+    // they suit.
+    if (!record.letters.empty()) return sendNotification(Core::GAME_ID_AND_LETTERS_ARE_READY);
     if (!isLocalGame()) return obtainProxy<ZDGameProxy>(*facade())->load();
 
-    ZendrillVO& record = ZendrillVO::getInstance();
     const auto letters = chooseLocalLetters(record);
     if (!letters) return sendNotification(Core::SHOW_ERROR_POPUP, PopupConsts::ZD_GAME_PROXY_LOAD_ERROR);
     record.letters = *letters;

@@ -60,7 +60,8 @@ void ZendrillModule::initFromBrowserPreloader(const PageParameters& parameters) 
 void ZendrillModule::startupDataProcessComplete() {
     logSetUp();
     const ZendrillVO& record = ZendrillVO::getInstance();
-    if (!record.practiceMode && record.isRegularBuild())
+    // A game that has its letters already was started before, and is only being laid out again.
+    if (!record.practiceMode && record.isRegularBuild() && record.letters.empty())
         QLTracker::trackEvent(ZDAuthenticatedEvent(ZDAuthenticatedEvent::GAME_START));
     QLModule::startupDataProcessComplete();
     _loadingScreen = make<LoadingScreen>();

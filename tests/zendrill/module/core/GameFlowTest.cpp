@@ -7,12 +7,15 @@
 #include "zendrill/module/core/ZendrillModuleFacade.h"
 #include "zendrill/module/core/ZendrillModuleMediator.h"
 
+#include <fmt/core.h>
+
 namespace zd {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Pipes = PipeAwareModuleConsts;
 
 class GameFlow : public ModuleTest {
@@ -220,13 +223,15 @@ TEST_F(GameFlow, APageGameTakesThePagesSizeUntilStartIsPressed) {
         ->startModule();
     const auto startButtonWidth = [&] { return waitForArt(START_BUTTON).globalBounds().width; };
     const double smallButton = startButtonWidth();
+    const std::string letters = record().letters;
 
-    // Turned while the start screen shows: the game starts afresh, drawn for the new size.
+    // Turned while the start screen shows: the same game is drawn again for the new size.
     page = {0, 0, 2048, 1536};
     runFrames(1);
     EXPECT_TRUE(findArt("LoadingImage"));
     EXPECT_NEAR(startButtonWidth(), 2 * smallButton, 1);
     EXPECT_EQ(FlashVarsVO::getInstance().screenResolutionX(), 2048);
+    EXPECT_EQ(record().letters, letters);
 
     // Turned during the game: it keeps its size to the end, and the next game takes the new one.
     clickArt(START_BUTTON);
@@ -237,6 +242,53 @@ TEST_F(GameFlow, APageGameTakesThePagesSizeUntilStartIsPressed) {
     clickArt(CONTINUE_BUTTON);
     EXPECT_NEAR(startButtonWidth(), smallButton, 1);
     EXPECT_EQ(record().practiceGamesPopupCount(), 1);
+}
+
+TEST_F(GameFlow, APageAnswersItsChallengeWithItsFirstGameAlone) {
+    const auto newGames = [this] {
+        Texts bodies;
+        for (const auto& request : server.requests())
+            if (request.path == "/api/games") bodies.push_back(request.body);
+        return bodies;
+    };
+    bool reshaped = false;
+    const auto openPage = [&] {
+        const Parameters onAChallenge{{"baseURL", ""}, {"challengeId", "5"}, {"gameLength", "1"}, {"userId", "7"}};
+        // As a page that is opened again, with nothing of the game before.
+        stage().removeChildren();
+        record().resetVO();
+        stage().addChild(make<PageLoader>(onAChallenge, [&] { return std::exchange(reshaped, false); }))->startModule();
+    };
+    const auto answered = HasSubstr(R"("challenge_id":5)");
+    const auto ordinary = Not(HasSubstr("challenge_id"));
+
+    // A challenge that is no longer waiting is refused, and OK goes on to an ordinary game rather than back to it.
+    server.on("/api/games", {.status = 404, .body = R"({"error": "No such challenge is waiting"})"});
+    openPage();
+    waitForArt("okBtn");
+    EXPECT_THAT(visibleTexts(), testing::Contains(HasSubstr("Could not load data for this game")));
+    server.on("/api/games", {.body = fmt::format(R"({{"id": 41, "letters": "{}"}})", SERVER_LETTERS)});
+    clickArt("okBtn");
+    waitForArt(START_BUTTON);
+    EXPECT_FALSE(findArt("okBtn"));
+    EXPECT_FALSE(record().challengeMode());
+    EXPECT_THAT(newGames(), ElementsAre(answered, ordinary));
+    EXPECT_EQ(takeErrors().size(), 1u);
+
+    // A waiting one keeps the game that the server dealt for it through a new shape, and is asked for once.
+    console.clear();
+    openPage();
+    waitForArt(START_BUTTON);
+    reshaped = true;
+    runFrames(1);
+    EXPECT_TRUE(findArt("LoadingImage"));
+    waitForArt(START_BUTTON);
+    EXPECT_TRUE(record().challengeMode() && record().gameId == 41);
+    EXPECT_THAT(tracked(), ElementsAre("Game Start"));
+    clickArt(BACK_BUTTON);
+    waitForArt(START_BUTTON);
+    EXPECT_FALSE(record().challengeMode());
+    EXPECT_THAT(newGames(), ElementsAre(answered, ordinary, answered, ordinary));
 }
 
 TEST_F(GameFlow, OnAPageTheErrorsOfALaterGameAreReportedToo) {
