@@ -38,10 +38,10 @@ protected:
 TEST_F(Popups, ALoginCanBeSentWithEnterAndLosesItsSpaces) {
     Player mia(server);
     mia.openLoginPopup();
-    EXPECT_THAT(mia.texts(), ElementsAre("Username", "Password"));
+    // The name field has the focus, and so its prompt has gone.
+    EXPECT_THAT(mia.texts(), ElementsAre("", "Password"));
     EXPECT_FALSE(mia.shows(TICKED));
 
-    mia.clickOn(Driver::text("Username"));
     mia.type(" m ia");
     mia.clickOn(Driver::text("Password"));
     mia.key("enter");
@@ -83,18 +83,32 @@ TEST_F(Popups, APasswordTypedBeforeTheNameIsKept) {
     mia.waitFor(Player::PLAY);
 }
 
-TEST_F(Popups, TabAndShiftTabMoveBetweenTheTwoFields) {
+TEST_F(Popups, TabAndShiftTabGoRoundTheTwoFields) {
     Player mia(server);
     mia.openLoginPopup();
-    mia.clickOn(Driver::text("Username"));
     mia.type("mi");
-    mia.key("tab");
+    mia.key("shift+tab");
     mia.type("Tadpole-42");
     EXPECT_THAT(mia.texts(), ElementsAre("mi", "**********"));
-    mia.key("shift+tab");
+    mia.key("tab");
     mia.type("a");
     EXPECT_THAT(mia.texts(), ElementsAre("mia", "**********"));
     mia.clickOn(Player::SUBMIT_LOGIN);
+    mia.waitFor(Player::PLAY);
+}
+
+TEST_F(Popups, OnATabletTheLoginPopupWaitsForATapOnAField) {
+    Player mia(server, {"--device", "touch"});
+    mia.openLoginPopup();
+    mia.type("x");
+    EXPECT_THAT(mia.texts(), ElementsAre("Username", "Password"));
+
+    // A keyboard attached to it can still go in.
+    mia.key("tab");
+    mia.type("mia");
+    mia.clickOn(Driver::text("Password"));
+    mia.type("Tadpole-42");
+    mia.key("enter");
     mia.waitFor(Player::PLAY);
 }
 

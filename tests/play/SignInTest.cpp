@@ -43,6 +43,22 @@ TEST_F(SignIn, EmptyFieldsAndAWrongPasswordAreRefusedAndTheRightOneLeadsToTheMai
     EXPECT_THAT(mia.log(), Not(HasSubstr("Tadpole")));
 }
 
+TEST_F(SignIn, TheKeyboardAloneSignsIn) {
+    Player mia(server);
+    mia.openLoginPopup();
+    mia.type("mia");
+    mia.key("tab");
+    mia.key("enter");
+    mia.answer("Please enter your password.", Player::OK);
+
+    // Nothing has the focus now, and Tab goes into the popup again.
+    mia.key("tab");
+    mia.key("tab");
+    mia.type(PASSWORD);
+    mia.key("enter");
+    mia.waitFor(Player::PLAY);
+}
+
 TEST_F(SignIn, SigningOutAsksFirstAndMakesWayForTheNextStudent) {
     server.addGame(miaId, 321);
     server.addGame(server.addUser("leo", "Newt-7"), 654);
@@ -86,7 +102,9 @@ TEST_F(RememberedSignIn, ARememberedLoginOutlastsSigningOutAndFillsThePopupInThe
     Player mia(server, {}, desktop);
     mia.openLoginPopup();
     EXPECT_THAT(mia.texts(), testing::AllOf(testing::Contains("mia"), Not(testing::Contains(PASSWORD))));
-    mia.clickOn(Player::SUBMIT_LOGIN);
+    // The focus passes over the remembered password and leaves it as it is.
+    mia.key("tab");
+    mia.key("enter");
     mia.waitFor(Player::PLAY);
 }
 

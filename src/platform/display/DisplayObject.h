@@ -136,6 +136,9 @@ public:
 
     /// Whether a press gives it the focus, so that typing goes to it.
     virtual bool acceptsTyping() const { return false; }
+    /// Whether Tab may give it the focus too, while it can be seen. A field that is out of use says no.
+    bool tabEnabled() const { return _tabEnabled; }
+    void setTabEnabled(bool enabled) { _tabEnabled = enabled; }
 
 protected:
     Hit hitContent(Point point) const override;
@@ -143,6 +146,7 @@ protected:
 private:
     bool _mouseEnabled = true;
     bool _buttonMode = false;
+    bool _tabEnabled = true;
 };
 
 } // namespace zd

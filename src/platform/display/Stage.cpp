@@ -11,16 +11,23 @@
 namespace zd {
 namespace {
 
-/// The objects inside `sprite` that take typing and can be seen, in the order of the tree, leaving out other tab
-/// groups.
-void collectFields(const Sprite& sprite, std::vector<InteractiveObject*>& fields) {
+/// The fields inside `sprite` that Tab can reach, in the order of the tree, leaving out those of other tab groups
+/// unless asked for them.
+void collectFields(const Sprite& sprite, bool intoOtherGroups, std::vector<InteractiveObject*>& fields) {
     for (const auto& child : sprite.children()) {
         if (!child->visible() || child->alpha() <= 0) continue;
-        if (auto* object = dynamic_cast<InteractiveObject*>(child.get()); object && object->acceptsTyping())
-            fields.push_back(object);
-        if (const auto* inner = dynamic_cast<const Sprite*>(child.get()); inner && !inner->isTabGroup())
-            collectFields(*inner, fields);
+        auto* object = dynamic_cast<InteractiveObject*>(child.get());
+        if (object && object->acceptsTyping() && object->tabEnabled()) fields.push_back(object);
+        if (const auto* inner = dynamic_cast<const Sprite*>(child.get());
+            inner && (intoOtherGroups || !inner->isTabGroup()))
+            collectFields(*inner, intoOtherGroups, fields);
     }
+}
+
+std::vector<InteractiveObject*> fieldsIn(const Sprite& group, bool intoOtherGroups = false) {
+    std::vector<InteractiveObject*> fields;
+    collectFields(group, intoOtherGroups, fields);
+    return fields;
 }
 
 } // namespace
@@ -62,17 +69,34 @@ void Stage::setFocus(InteractiveObject* object) {
     if (object && object == _focus.get()) object->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_IN));
 }
 
+void Stage::focusFirstField(const Sprite& group) {
+    if (!contains(&group)) return;
+    const auto fields = fieldsIn(group);
+    if (!fields.empty()) setFocus(fields.front());
+}
+
+const Sprite& Stage::tabGroupAround(const DisplayObject& object) const {
+    const Sprite* group = object.parent();
+    while (group && group != this && !group->isTabGroup()) group = group->parent();
+    return group ? *group : *this;
+}
+
 void Stage::moveFocus(bool forward) {
-    InteractiveObject* const present = focus();
-    if (!present || !present->parent()) return;
-    const Sprite* group = present->parent();
-    while (group != this && !group->isTabGroup()) group = group->parent();
-    std::vector<InteractiveObject*> fields;
-    collectFields(*group, fields);
+    const InteractiveObject* const present = focus();
+    const Sprite* group = present ? &tabGroupAround(*present) : nullptr;
+    if (!group) {
+        // With nothing focused, Tab enters the group in front, such as the popup on top.
+        const auto all = fieldsIn(*this, true);
+        if (all.empty()) return;
+        group = &tabGroupAround(*all.back());
+    }
+    const auto fields = fieldsIn(*group);
+    if (fields.empty()) return;
     const auto at = std::find(fields.begin(), fields.end(), present);
-    if (at == fields.end()) return;
-    const size_t index = at - fields.begin();
-    setFocus(fields[(index + (forward ? 1 : fields.size() - 1)) % fields.size()]);
+    // A field that Tab cannot reach, such as one that was pressed while out of use, has no place in the order.
+    const size_t next = at == fields.end() ? (forward ? 0 : fields.size() - 1)
+                                           : (at - fields.begin() + (forward ? 1 : fields.size() - 1)) % fields.size();
+    setFocus(fields[next]);
 }
 
 InteractiveObject* Stage::targetAt(Point point) {

@@ -27,6 +27,8 @@ public:
     /// Null when nothing on the stage has the focus.
     InteractiveObject* focus() const;
     void setFocus(InteractiveObject* object);
+    /// To the first field inside the group that Tab could reach, as when a popup opens; with none the focus stays.
+    void focusFirstField(const Sprite& group);
 
     void requestRedraw() { _needsRedraw = _hoverIsStale = true; }
 
@@ -75,9 +77,11 @@ private:
     void raise(const Weak<InteractiveObject>& target, std::string_view touchType, std::string_view mouseType);
     /// Whether no handler prevented the event's default.
     bool raiseOnFocus(Event&& event);
-    /// To the next object that takes typing, or the one before, within the nearest tab group around the focus (or the
-    /// stage), in the order of the tree and round from the last to the first, passing over hidden and faded-out ones.
-    /// With no focus this does nothing.
+    /// The nearest tab group around the object, or the stage.
+    const Sprite& tabGroupAround(const DisplayObject& object) const;
+    /// To the next object that takes typing, or the one before, within the nearest tab group around the focus, in the
+    /// order of the tree and round from the last to the first, passing over those that are hidden, faded out or not
+    /// tab-enabled. With no focus, Tab goes to the first field of the group in front, and Shift+Tab to its last.
     void moveFocus(bool forward);
 
     int _width = 1024;

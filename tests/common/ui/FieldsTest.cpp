@@ -72,6 +72,25 @@ TEST_F(Fields, APasswordIsMaskedAndItsPromptIsNot) {
     EXPECT_EQ(field().shownText(), "***********");
 }
 
+TEST_F(Fields, TabPassesByAFieldUntilItIsEnabled) {
+    setUpInput("Username", false);
+    const auto next = stage().addChild(make<ZDInputTextComponent>());
+    next->setupZDInputTextComponent(100, 200, true, 25, 0x363636, 20, 370, "School");
+    const DisplayObject& school = *next->children().front();
+    const auto tab = [] { stage().keyDown(KeyboardEvent::TAB, '\t'); };
+    type("mia");
+    tab();
+    EXPECT_EQ(stage().focus(), &field());
+
+    next->enableMe();
+    tab();
+    EXPECT_EQ(stage().focus(), &school);
+    EXPECT_EQ(school.shownText(), "");
+    input->disableMe();
+    tab();
+    EXPECT_EQ(stage().focus(), &school);
+}
+
 TEST_F(Fields, APasswordWithoutAPromptIsMaskedFromTheStartAndClearingDropsTheFocus) {
     setUpInput("", true);
     type("abc");

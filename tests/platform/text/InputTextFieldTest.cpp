@@ -110,7 +110,7 @@ TEST_F(InputTextFieldTest, TextFilledInForThePlayerIsReplacedByTheFirstEdit) {
     EXPECT_EQ(field->text(), "owns");
 }
 
-/// Fields in two groups: in the first, one is hidden and one faded out.
+/// Fields in two groups: in the first, one is hidden, one faded out and one out of use.
 struct TabOrder : InputTextFieldTest {
     TabOrder() {
         popup->setTabGroup(true);
@@ -118,7 +118,11 @@ struct TabOrder : InputTextFieldTest {
         other->setX(100);
         hidden->setVisible(false);
         faded->setAlpha(0);
+        disabled->setTabEnabled(false);
+        disabled->setX(50);
     }
+
+    static void tab(bool shift = false) { stage().keyDown(KeyboardEvent::TAB, shift ? 0 : '\t', shift); }
 
     static std::shared_ptr<InputTextField> fieldIn(Sprite& parent, double y) {
         const auto added = parent.addChild(make<InputTextField>());
@@ -133,6 +137,7 @@ struct TabOrder : InputTextFieldTest {
     std::shared_ptr<InputTextField> hidden = fieldIn(*popup->addChild(make<Sprite>()), 12);
     std::shared_ptr<InputTextField> faded = fieldIn(*popup, 24);
     std::shared_ptr<InputTextField> password = fieldIn(*popup, 36);
+    std::shared_ptr<InputTextField> disabled = fieldIn(*popup, 36);
     std::shared_ptr<InputTextField> school = fieldIn(*popup, 48);
     std::shared_ptr<Sprite> other = stage().addChild(make<Sprite>());
     std::shared_ptr<InputTextField> alone = fieldIn(*other, 0);
@@ -141,7 +146,7 @@ struct TabOrder : InputTextFieldTest {
 TEST_F(TabOrder, TabGoesRoundTheFieldsThatCanBeSeenInTheFocusedOnesGroupAndShiftTabGoesBack) {
     const auto typeThenTab = [](std::string_view text, bool shift = false) {
         stage().textInput(text);
-        stage().keyDown(KeyboardEvent::TAB, shift ? 0 : '\t', shift);
+        tab(shift);
     };
     click(*name);
     typeThenTab("mia");
@@ -153,7 +158,13 @@ TEST_F(TabOrder, TabGoesRoundTheFieldsThatCanBeSeenInTheFocusedOnesGroupAndShift
     EXPECT_EQ(name->text(), "mia!");
     EXPECT_EQ(password->text(), "secret7?");
     EXPECT_EQ(school->text(), "st");
-    EXPECT_EQ(hidden->text() + faded->text() + alone->text(), "");
+    EXPECT_EQ(hidden->text() + faded->text() + disabled->text() + alone->text(), "");
+
+    // A field out of use takes a press still, and Tab goes on from it.
+    click(*disabled);
+    typeThenTab("-");
+    EXPECT_EQ(disabled->text(), "-");
+    EXPECT_EQ(stage().focus(), name.get());
 
     // A field alone in its group keeps the focus and its text.
     stage().setFocus(alone.get());
@@ -161,6 +172,28 @@ TEST_F(TabOrder, TabGoesRoundTheFieldsThatCanBeSeenInTheFocusedOnesGroupAndShift
     typeThenTab("y", true);
     stage().textInput("z");
     EXPECT_EQ(alone->text(), "xyz");
+}
+
+TEST_F(TabOrder, WithNothingFocusedTabEntersTheFirstFieldOfTheGroupInFrontAndShiftTabItsLast) {
+    tab();
+    EXPECT_EQ(stage().focus(), alone.get());
+
+    other->setVisible(false);
+    stage().setFocus(nullptr);
+    tab();
+    EXPECT_EQ(stage().focus(), name.get());
+    stage().setFocus(nullptr);
+    tab(true);
+    EXPECT_EQ(stage().focus(), school.get());
+
+    // So does a popup that opens.
+    stage().setFocus(nullptr);
+    stage().focusFirstField(*popup);
+    EXPECT_EQ(stage().focus(), name.get());
+    name->setTabEnabled(false);
+    stage().setFocus(nullptr);
+    stage().focusFirstField(*popup);
+    EXPECT_EQ(stage().focus(), password.get());
 }
 
 } // namespace

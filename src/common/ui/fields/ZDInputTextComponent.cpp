@@ -12,6 +12,7 @@ void ZDInputTextComponent::setupZDInputTextComponent(double x, double y, bool nu
     _textField->setFormat(fontSize * scaleAmount(), fontColour);
     _textField->setMaxChars(maxChars);
     _textField->setFieldWidth(width * scaleAmount());
+    _textField->setTabEnabled(enabled);
     for (const std::string_view edit : {TextEvent::TEXT_INPUT, KeyboardEvent::KEY_DOWN})
         _textField->addEventListener(edit, this, &ZDInputTextComponent::updateMasking);
     addChild(_textField);
@@ -49,6 +50,7 @@ void ZDInputTextComponent::updateMasking() {
 
 void ZDInputTextComponent::enableMe() {
     QLComponent::enableMe();
+    _textField->setTabEnabled(enabled);
     if (!enabled || _promptText.empty()) return;
     _textField->addEventListener(FocusEvent::FOCUS_IN, this, &ZDInputTextComponent::onFocusIn);
     _textField->addEventListener(FocusEvent::FOCUS_OUT, this, &ZDInputTextComponent::onFocusOut);
@@ -56,6 +58,7 @@ void ZDInputTextComponent::enableMe() {
 
 void ZDInputTextComponent::disableMe() {
     QLComponent::disableMe();
+    _textField->setTabEnabled(false);
     _textField->removeEventListener(FocusEvent::FOCUS_IN, this);
     _textField->removeEventListener(FocusEvent::FOCUS_OUT, this);
 }

@@ -6,7 +6,8 @@
 namespace zd {
 
 /// One line of input in the device font. While it is enabled, its faded prompt goes when it gains the focus and comes
-/// back when it is left empty. A password field masks everything but that prompt, enabled or not.
+/// back when it is left empty. A password field masks everything but that prompt, enabled or not. A disabled field
+/// still takes a press and typing, but Tab passes it by.
 class ZDInputTextComponent : public QLComponent {
 public:
     static constexpr double DEFAULT_ALPHA = 1;

@@ -1,6 +1,7 @@
 #include "common/ui/popups/PopupShell.h"
 
 #include "common/tools/PopupEvent.h"
+#include "platform/display/Stage.h"
 
 namespace zd {
 namespace {
@@ -15,6 +16,23 @@ void PopupShell::setupMe() {
     if (isCleared()) return;
     buildStage();
     enable();
+    // Most popups are set up before they are shown, but the buddies' one is shown first.
+    if (stage())
+        focusFirstField();
+    else
+        addEventListener(ADDED_TO_STAGE, this, &PopupShell::onAddedToStage);
+}
+
+void PopupShell::onAddedToStage() {
+    removeEventListener(ADDED_TO_STAGE, this, &PopupShell::onAddedToStage);
+    focusFirstField();
+}
+
+void PopupShell::focusFirstField() {
+    Stage& stage = Stage::getInstance();
+    // On a tablet the focus would bring up the keyboard over the popup, where its user expects it only on tapping a
+    // field. A keyboard attached to it still enters the first field with Tab.
+    if (!stage.touchInput()) stage.focusFirstField(*this);
 }
 
 void PopupShell::buildStage() {

@@ -8,6 +8,7 @@ namespace zd {
 
 /// The base of every popup: a centred backing that carries the popup's parts, over a dark cover on which a press
 /// shakes the backing. Its owner calls `setFlashVarsVO` and `setupMe`, and then shows it. Clearing it stops no sound.
+/// Once it is both set up and shown, its first field that is enabled and in sight has the focus, except on a tablet.
 class PopupShell : public QLView {
 public:
     /// One leg of the shake.
@@ -57,6 +58,8 @@ protected:
 
 private:
     void createDarkCover();
+    void onAddedToStage();
+    void focusFirstField();
 
     bool _darkCoverShouldBeZeroAlpha = false;
     double _shakeTweenDestX = 0;
