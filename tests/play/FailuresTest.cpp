@@ -425,6 +425,63 @@ TEST_F(Failures, ClosingTheWindowOverAFailedSaveAsksFirstAndNoBringsItsRetryBack
     EXPECT_TRUE(player->exited());
 }
 
+// The report is sent after the score is saved, and a challenge whose report is lost is lost, whichever way it went.
+TEST_F(Failures, ClosingTheWindowOverAFailedChallengeReportAsksFirstAndRetrySendsItOnceTheServerAnswers) {
+    constexpr const char* REPORT_FAILED = "Could not save your challenge score.";
+    for (const bool answers : {false, true}) {
+        SCOPED_TRACE(answers ? "answering a challenge" : "opening a challenge");
+        nextStudent();
+        launch();
+        const int leo = enrol("leo");
+        server.makeBuddies(student, leo);
+        player->signIn(nameOf("mia"), PASSWORD);
+        if (answers) server.addGame(leo, 40, student);
+        network->spoilEvery(CHALLENGE_REPORT, Fault::ServerError);
+        player->clickOn(Player::CHALLENGE);
+        player->clickOn(answers ? Player::YOUR_TURN : Player::PLAY_BUDDY);
+        player->clickOn(Player::START_GAME);
+        scoreOnePoint(*this);
+        player->answer(REPORT_FAILED, Player::RETRY);
+        player->close();
+        player->answer("Current progress will not be saved!", Player::NO);
+
+        network->stopSpoiling();
+        const size_t refused = network->bodiesOf(CHALLENGE_REPORT).size();
+        player->answer(REPORT_FAILED, Player::RETRY);
+        player->waitForResults();
+        EXPECT_FALSE(showsPopup()) << testing::PrintToString(player->texts());
+        EXPECT_EQ(network->bodiesOf(CHALLENGE_REPORT).size(), refused + 1);
+        EXPECT_THAT(server.challengeScores(student), ElementsAre(1));
+        // Once the report is through, nothing is lost by leaving.
+        player->close();
+        ASSERT_TRUE(player->exited());
+
+        // The challenge shows the score, to the buddy it was opened with, or as over once answered.
+        launch();
+        player->signIn(nameOf(answers ? "mia" : "leo"), PASSWORD);
+        if (!answers) player->answer("You have one pending challenge.", Player::OK);
+        player->clickOn(Player::CHALLENGE);
+        player->waitFor(Driver::text(answers ? "You lost: 1 - 40" : "Your turn, their score : 1"));
+        EXPECT_EQ(player->shows(Player::YOUR_TURN), !answers);
+    }
+}
+
+TEST_F(Failures, AChallengeReportThatIsGivenUpLeavesNothingToAskAbout) {
+    const std::tuple<Fault, const char*, Query> WAYS_OUT[] = {
+        {Fault::ServerError, "Could not save your challenge score.", Player::OK},
+        {Fault::NoAnswer, NO_CONNECTION, Player::LOGOUT}};
+    for (const auto& [fault, complaint, wayOut] : WAYS_OUT) {
+        SCOPED_TRACE(complaint);
+        approach(CHALLENGE, [fault = fault](FaultyNetwork& faulty) { faulty.spoil(CHALLENGE_REPORT, fault); });
+        walkIntoTrouble(CHALLENGE);
+        player->answer(complaint, wayOut);
+        player->waitFor(Player::LOGIN);
+        player->close();
+        ASSERT_TRUE(player->exited());
+        player.reset();
+    }
+}
+
 TEST_F(Failures, ASignInThatWasLeftBehindDoesNotBreakIntoWhatFollows) {
     for (const auto& [choice, arrival] :
          {std::pair{Player::PRACTISE, Player::START_GAME}, {Player::LOGIN, Player::SUBMIT_LOGIN}}) {

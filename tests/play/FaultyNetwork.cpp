@@ -46,6 +46,8 @@ std::vector<std::string> FaultyNetwork::bodiesOf(const std::string& kind) const 
 }
 
 std::optional<Fault> FaultyNetwork::takeFaultFor(const std::string& request) {
+    for (const auto& [kind, fault] : _lasting)
+        if (isOfKind(request, kind)) return fault;
     for (auto plan = _plans.begin(); plan != _plans.end(); ++plan) {
         if (!isOfKind(request, plan->kind) || plan->spared-- > 0) continue;
         const Fault fault = plan->fault;

@@ -37,7 +37,10 @@ public:
 
     /// Spoils one request of this kind, after letting `spared` of them through.
     void spoil(std::string kind, Fault fault, int spared = 0) { _plans.push_back({std::move(kind), fault, spared}); }
-    /// Whether every request that was to be spoilt has been.
+    /// Spoils every request of this kind until `stopSpoiling`, whatever else is planned for it.
+    void spoilEvery(std::string kind, Fault fault) { _lasting.push_back({std::move(kind), fault}); }
+    void stopSpoiling() { _lasting.clear(); }
+    /// Whether every request that was to be spoilt once has been.
     bool hasStruck() const { return _plans.empty(); }
 
     /// Each as its method and path.
@@ -60,6 +63,7 @@ private:
 
     std::shared_ptr<HttpBackend> _real;
     std::vector<Plan> _plans;
+    std::vector<std::pair<std::string, Fault>> _lasting;
     std::vector<std::string> _requests;
     std::vector<std::string> _bodies;
     std::vector<std::string> _tokens;

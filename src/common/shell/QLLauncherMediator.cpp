@@ -5,6 +5,7 @@
 #include "common/model/FlashVarsVO.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLLogger.h"
+#include "platform/host/Application.h"
 
 namespace zd {
 
@@ -25,6 +26,8 @@ void QLLauncherMediator::onRegister() {
 
     QLLobbyMediator::onRegister();
     _launcher.setupURLMonitor();
+    Application::getInstance().addEventListener(Application::CLOSE_REQUESTED, this,
+                                                &QLLauncherMediator::onCloseRequested);
 }
 
 void QLLauncherMediator::onUrlMonitorInitialSetupComplete() {
@@ -51,6 +54,13 @@ void QLLauncherMediator::onUrlMonitorChangedToOffline() {
 
 void QLLauncherMediator::onShowExitAppQuery() {
     sendNotification(Names::SHOW_QUERY_POPUP, PopupConsts::QUIT_APP_QUERY);
+}
+
+void QLLauncherMediator::onCloseRequested(Event& event) {
+    if (!Application::getInstance().leavingLosesWork()) return;
+    event.preventDefault();
+    sendNotification(Names::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
+    _closeQuery = _launcher.popupsOpened();
 }
 
 void QLLauncherMediator::onClearCurMediatorData() {
@@ -90,11 +100,15 @@ void QLLauncherMediator::handlePopupOkClick(std::string_view message) {
 }
 
 void QLLauncherMediator::handlePopupYesClick(std::string_view message) {
-    if (message == PopupConsts::QUIT_APP_QUERY) return QLLauncher::exitApp();
+    // A game asks the close query's question too, and its Yes only leaves the game.
+    const bool isCloseQuery = std::exchange(_closeQuery, std::nullopt) == _launcher.popupsOpened();
+    if (message == PopupConsts::QUIT_APP_QUERY || (message == PopupConsts::QUIT_ZENDRILL_QUERY && isCloseQuery))
+        return QLLauncher::exitApp();
     QLLobbyMediator::handlePopupYesClick(message);
 }
 
 void QLLauncherMediator::handlePopupNoClick(std::string_view message) {
+    _closeQuery.reset();
     // Whatever hides or supersedes the displaced popup takes the query away too, so then no answer comes.
     _launcher.restoreDisplacedPopup();
     QLLobbyMediator::handlePopupNoClick(message);

@@ -7,7 +7,8 @@
 namespace zd {
 
 /// The root mediator of a launcher. It tells the core about connectivity and the app's life cycle, has the root show
-/// the popups that only a launcher has, and quits the app when the player says so.
+/// the popups that only a launcher has, and quits the app when the player says so. While leaving would lose work,
+/// closing the window asks first.
 class QLLauncherMediator : public QLLobbyMediator, public IQLMediator {
 public:
     QLLauncherMediator(std::string_view name, QLLauncher& launcher)
@@ -36,9 +37,12 @@ protected:
 
 private:
     void onShowExitAppQuery();
+    void onCloseRequested(Event& event);
     void reportMissingOverride() const;
 
     QLLauncher& _launcher;
+    /// The count of popups opened when the window's close asked its question, while that may still be answered.
+    std::optional<unsigned> _closeQuery;
 };
 
 } // namespace zd

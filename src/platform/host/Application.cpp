@@ -13,8 +13,10 @@ void Application::exit() {
     if (!std::exchange(_exited, true)) raise(Event(EXITING));
 }
 
-void Application::setLeavingLosesWork(bool losesWork) {
-    if (losesWork != std::exchange(_leavingLosesWork, losesWork) && _leavingWatcher) _leavingWatcher(losesWork);
+void Application::countLeavingHold(int change) {
+    const bool losesWork = leavingLosesWork();
+    _leavingHolds += change;
+    if (losesWork != leavingLosesWork() && _leavingWatcher) _leavingWatcher(leavingLosesWork());
 }
 
 void Application::requestClose() {
@@ -23,6 +25,15 @@ void Application::requestClose() {
 
 void Application::pressBack() {
     if (raise(KeyboardEvent(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACK))) exit();
+}
+
+LeavingHold::LeavingHold() : _app(&Application::getInstance()) {
+    _app->countLeavingHold(1);
+}
+
+LeavingHold::~LeavingHold() {
+    // The app may have been reset meanwhile, and its successor holds nothing of this.
+    if (_app) _app->countLeavingHold(-1);
 }
 
 bool Application::raise(Event&& event) {

@@ -55,8 +55,8 @@ public:
     /// Raises EXITING, once, and has the host stop.
     void exit();
 
-    /// Set while leaving at once would lose the player's work. A web page then has the browser ask before it goes.
-    void setLeavingLosesWork(bool losesWork);
+    /// Whether leaving at once would lose the player's work: a LeavingHold lives.
+    bool leavingLosesWork() const { return _leavingHolds > 0; }
 
     // What follows is for the host. Each event runs in a turn of its own.
 
@@ -74,14 +74,29 @@ public:
 
 private:
     friend Singleton;
+    friend class LeavingHold;
     Application() = default;
 
     bool raise(Event&& event);
+    void countLeavingHold(int change);
 
     std::function<void(const std::string&)> _opener;
     std::function<void(bool)> _leavingWatcher;
     bool _exited = false;
-    bool _leavingLosesWork = false;
+    int _leavingHolds = 0;
+};
+
+/// While one lives, leaving the app at once would lose the player's work, and a web page has the browser ask before it
+/// goes. Holds may overlap, and leaving is free again once the last has gone.
+class LeavingHold {
+public:
+    LeavingHold();
+    ~LeavingHold();
+    LeavingHold(const LeavingHold&) = delete;
+    LeavingHold& operator=(const LeavingHold&) = delete;
+
+private:
+    Weak<Application> _app;
 };
 
 } // namespace zd

@@ -27,6 +27,11 @@ APIProxy::APIProxy(std::string_view name, std::string_view facadeKey, std::share
     qlLoader().addEventListener(QLLoader::RECEIVED_RESPONSE, this, &APIProxy::onReceivedResponse);
 }
 
+void APIProxy::dispose() {
+    _leavingHold.reset();
+    NetProxy::dispose();
+}
+
 void APIProxy::showSavingPopup(std::string_view text) {
     _savingPopupText = text;
     sendNotification(QLNotifications::SHOW_SAVING_POPUP, text);

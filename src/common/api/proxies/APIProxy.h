@@ -3,6 +3,9 @@
 #include "common/api/proxies/NetProxy.h"
 #include "common/api/requests/TypedLoader.h"
 #include "common/api/tokens/TokenCache.h"
+#include "platform/host/Application.h"
+
+#include <optional>
 
 namespace zd {
 
@@ -13,6 +16,7 @@ public:
                       std::shared_ptr<QLLoader> loader = make<APILoader>());
 
     bool isPaused() const override { return NetProxy::isPaused() || !_heldFetches.empty(); }
+    void dispose() override;
 
 protected:
     /// Asks a token cache, handing it the two callbacks.
@@ -25,9 +29,11 @@ protected:
     void holdUntilAnswered() { _holdsUntilAnswered = true; }
     /// For a call whose loss would lose a finished game: a refusal by the server, or by the token server, keeps it
     /// too, and its error popup offers Retry beside the way out. Only a 401 ends it, as the player must sign in again.
+    /// Until the call is through or given up, leaving the app asks first.
     void keepThroughEveryFailure() {
         holdUntilAnswered();
         _keepsThroughRefusals = true;
+        _leavingHold.emplace();
     }
 
     /// A call that was held shows this popup again when it goes on.
@@ -76,6 +82,7 @@ private:
     /// The token fetch that failed last, for a call that may be kept after it.
     std::function<void()> _failedFetch;
     std::string _savingPopupText;
+    std::optional<LeavingHold> _leavingHold;
 };
 
 /// An APIProxy whose requests are for pictures and movies.

@@ -2,6 +2,7 @@
 
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLLogger.h"
+#include "zendrill/api/buddies/ZDChallengeCompleteProxy.h"
 #include "zendrill/model/ZendrillModuleNotifications.h"
 #include "zendrill/module/core/ZendrillModule.h"
 #include "zendrill/module/screens/ZDEndView.h"
@@ -58,6 +59,10 @@ void ZendrillModuleMediator::onRegisterCurViewMediator() {
 }
 
 void ZendrillModuleMediator::handlePopupOkClick(std::string_view message) {
+    // OK beside Retry gives the report up for good, so that nothing waits for it. A launcher goes on to its login
+    // menu, and a page's end screen lets the player continue.
+    if (Facade* core = facade(); core && message == PopupConsts::ZD_CHALLENGE_COMPLETE_PROXY_SAVE_ERROR)
+        core->removeProxy(ZDChallengeCompleteProxy::NAME);
     if (message == PopupConsts::ZD_GAME_PROXY_LOAD_ERROR || message == PopupConsts::ZD_ACTIVATE_PROXY_LOAD_ERROR ||
         message == PopupConsts::ZD_SAVE_SCORE_PROXY_ERROR)
         sendNotification(QLNotifications::EXIT_MODULE);

@@ -3,7 +3,6 @@
 #include "common/tools/ChunkLoader.h"
 #include "common/tools/CustomEvent.h"
 #include "common/tools/PopupConsts.h"
-#include "platform/host/Application.h"
 #include "zendrill/model/ZendrillModuleNotifications.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/hud/UILayer.h"
@@ -33,66 +32,52 @@ void ZendrillMediator::onRegister() {
     _game.addEventListener(Zendrill::DIAMOND_TILE_COLLECTED, this,
                            [] { ZendrillVO::getInstance().incrementDiamondTilesEarned(); });
     _game.addEventListener(Zendrill::GAME_OVER, this, &ZendrillMediator::onGameOver);
-    _game.addEventListener(UILayer::UI_BACK_BUTTON_CLICK, this, [this] { askWhetherToQuit(Asker::EXIT_BUTTON); });
+    _game.addEventListener(UILayer::UI_BACK_BUTTON_CLICK, this, [this] {
+        _askingToQuit = true;
+        sendNotification(QLNotifications::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
+    });
     _game.setupMe();
 }
 
 void ZendrillMediator::onRemove() {
-    guardLeaving(false);
+    _leavingHold.reset();
     QLMediator::onRemove();
 }
 
 Mediator::Interests ZendrillMediator::listNotificationInterests() const {
-    return appended(QLMediator::listNotificationInterests(), {Notes::GAME_ACTIVATED, Notes::SCORE_SAVED});
+    return appended(QLMediator::listNotificationInterests(), {Notes::GAME_ACTIVATED});
 }
 
 void ZendrillMediator::handleNotification(const Notification& note) {
     if (note.name == Notes::GAME_ACTIVATED) {
         // A practice game can be played again at no cost; a competition or challenge game, once begun, cannot.
-        if (!ZendrillVO::getInstance().practiceMode) guardLeaving(true);
+        if (!ZendrillVO::getInstance().practiceMode) _leavingHold.emplace();
         return _game.activationComplete();
     }
-    // Until its score is saved, leaving would lose a finished game too.
-    if (note.name == Notes::SCORE_SAVED) return guardLeaving(false);
     QLMediator::handleNotification(note);
 }
 
 void ZendrillMediator::handlePopupYesClick(std::string_view message) {
+    // The window asks the same question, and its Yes quits the app instead.
     if (message != PopupConsts::QUIT_ZENDRILL_QUERY) return QLMediator::handlePopupYesClick(message);
-    const Asker asker = std::exchange(_exitQueryAsker, Asker::NONE);
-    guardLeaving(false);
-    if (asker == Asker::WINDOW) return Application::getInstance().exit();
+    if (!std::exchange(_askingToQuit, false)) return;
+    _leavingHold.reset();
     sendNotification(QLNotifications::EXIT_MODULE);
 }
 
 void ZendrillMediator::handlePopupNoClick(std::string_view message) {
-    if (message == PopupConsts::QUIT_ZENDRILL_QUERY) _exitQueryAsker = Asker::NONE;
+    if (message == PopupConsts::QUIT_ZENDRILL_QUERY) _askingToQuit = false;
     QLMediator::handlePopupNoClick(message);
-}
-
-void ZendrillMediator::askWhetherToQuit(Asker asker) {
-    _exitQueryAsker = asker;
-    sendNotification(QLNotifications::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
-}
-
-void ZendrillMediator::guardLeaving(bool guard) {
-    if (guard == std::exchange(_guardingLeaving, guard)) return;
-    Application& app = Application::getInstance();
-    app.setLeavingLosesWork(guard);
-    if (!guard) return app.removeEventListener(Application::CLOSE_REQUESTED, this);
-    app.addEventListener(Application::CLOSE_REQUESTED, this, [this](Event& event) {
-        event.preventDefault();
-        askWhetherToQuit(Asker::WINDOW);
-    });
 }
 
 void ZendrillMediator::onGameOver() {
     // Whether to leave a game that has ended is no longer a question. Hiding the saving popup takes any popup in its
     // place; a game that is saved puts its saving popup there anyway.
-    if (std::exchange(_exitQueryAsker, Asker::NONE) != Asker::NONE)
-        sendNotification(QLNotifications::HIDE_SAVING_POPUP);
+    if (std::exchange(_askingToQuit, false)) sendNotification(QLNotifications::HIDE_SAVING_POPUP);
     ZendrillVO::getInstance().populateGameOverData(_game.invalidWords(), _game.wordsCreated(), _game.numPoints());
+    // The save that this starts holds leaving from now on.
     sendNotification(Notes::SAVE_SCORE);
+    _leavingHold.reset();
 }
 
 } // namespace zd
