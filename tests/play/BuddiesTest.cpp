@@ -307,7 +307,7 @@ TEST(OddLists, AMalformedRowIsLeftOutAndAnAnswerThatIsNoListIsAFailure) {
     mia.signIn("mia", PASSWORD);
     use(mia, Player::CHALLENGE);
     EXPECT_THAT(buddyRows(mia), ElementsAre("ava|playBtn", "ben|Your turn, their score : 5|yourTurnBtn"));
-    EXPECT_THAT(mia.findAll(SPINNER), SizeIs(2));
+    EXPECT_THAT(mia.findAll(SPINNER), IsEmpty());
 
     mia.clickOn(Player::REQUESTS_TAB);
     mia.answer("Could not load your list of Reru Zevid requests.", Player::OK);
@@ -333,6 +333,32 @@ TEST(BuddyPictures, APictureLargerThanItsFrameIsShrunkToFitIt) {
         EXPECT_EQ(picture.bounds.height, 96);
         EXPECT_EQ(screen.at(toInt(picture.centre().x), toInt(picture.centre().y)), PICTURE_COLOUR);
     }
+}
+
+TEST(BuddyPictures, ARowWhosePictureIsTooLongToFetchLooksLikeOneWithoutAPicture) {
+    LoopbackServer server;
+    answerSignIn(server);
+    server.on("/api/users/1/friends", {.body = R"([{"id":2,"username":"ava","avatarUrl":"/avatars/1-1-2.png"},
+                                                   {"id":3,"username":"ben","avatarUrl":""}])"});
+    server.on("/api/users/1/challenges", {.body = "[]"});
+    // It announces its length, which is all that the app reads of it.
+    server.on("/avatars/1-1-2.png", {.body = std::string(2 << 20, 'x')});
+    Player mia(server.url());
+    mia.signIn("mia", PASSWORD);
+    use(mia, Player::CHALLENGE);
+    mia.waitUntilGone(SPINNER);
+
+    const std::vector<Driver::Node> frames = mia.findAll(Driver::art("ZDAvatarComponent.graphicAsset"));
+    ASSERT_THAT(frames, SizeIs(2));
+    const Image screen = mia.shot();
+    const auto pixelsOf = [&screen](const Rect& bounds) {
+        std::vector<Pixel> pixels;
+        for (int y = toInt(bounds.y); y < toInt(bounds.bottom()); ++y)
+            for (int x = toInt(bounds.x); x < toInt(bounds.right()); ++x) pixels.push_back(screen.at(x, y));
+        return pixels;
+    };
+    EXPECT_EQ(pixelsOf(frames[0].bounds), pixelsOf(frames[1].bounds));
+    EXPECT_THAT(mia.log(), HasSubstr("Could not load the avatar of user #2: status 0"));
 }
 
 TEST(BuddyPictures, ManyLargePicturesTakeNoMoreMemoryThanAsManySmallOnes) {

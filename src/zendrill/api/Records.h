@@ -54,7 +54,7 @@ struct ChallengeRecord {
 /// The body of REQUESTED_CHALLENGES.
 using ChallengeList = std::vector<ChallengeRecord>;
 
-/// The body of LOADED_AVATAR. The picture is never null.
+/// The body of LOADED_AVATAR. The picture is null when none can be had.
 struct LoadedAvatar {
     int friendId = 0;
     BitmapDataPtr avatar;

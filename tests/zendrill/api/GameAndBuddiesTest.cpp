@@ -7,6 +7,8 @@
 #include "zendrill/api/game/GameRequests.h"
 #include "zendrill/model/ZDAvatarVO.h"
 
+#include <fmt/core.h>
+
 namespace zd {
 namespace {
 
@@ -159,26 +161,50 @@ TEST_F(Avatars, TheKeyIsTheFirstThreeNumbersBeforePng) {
         EXPECT_THROW(avatars->loadAvatar(6, path), QLError) << path;
 }
 
-TEST_F(Avatars, AFailureIsOnlyAWarningAndIsNotCached) {
+TEST_F(Avatars, AFailureIsAWarningAndSendsNoPictureWhichIsNotCached) {
     std::string huge = PICTURE;
     huge[17] = 1; // The width grows by 65536.
-    const LoopbackServer::Answer answers[] = {{404}, {302}, {200, "<html>"}, {200, huge}};
+    const LoopbackServer::Answer answers[] = {
+        {404}, {302}, {200, "<html>"}, {200, huge}, {200, std::string(ZDAvatarRequest::MAX_BYTES + 1, 'x')}};
     for (const auto& answer : answers) {
         console.clear();
         server.on("/1-2-3.png", answer);
         avatars->loadAvatar(6, "/1-2-3.png");
-        EXPECT_THAT(heard(), IsEmpty());
+        EXPECT_EQ(bodyOf<LoadedAvatar>(Launcher::LOADED_AVATAR).avatar, nullptr);
+        EXPECT_THAT(heard(), ElementsAre("LoadedAvatar"));
         EXPECT_THAT(console, HasSubstr("Could not load the avatar of user #6"));
     }
     EXPECT_FALSE(cache.userHasAvatar(6));
     EXPECT_FALSE(avatars->isDisposed());
+
+    // A row waits for nothing when its path names no picture.
+    EXPECT_THROW(avatars->loadAvatar(6, "/no-key.png"), QLError);
+    EXPECT_THAT(heard(), ElementsAre("LoadedAvatar"));
 }
 
 TEST_F(Avatars, APathCannotChangeTheHost) {
     LoopbackServer elsewhere;
     avatars->loadAvatar(6, "@" + elsewhere.url().substr(std::string("http://").size()) + "/1-2-3.png");
-    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(heard(), ElementsAre("LoadedAvatar"));
     EXPECT_THAT(elsewhere.requests(), IsEmpty());
+}
+
+TEST_F(Avatars, OnlyAFewAreDownloadedAtOnceAndTheRestFollowInTurn) {
+    constexpr int BUDDIES = 10;
+    server.otherwise([](const auto&) { return LoopbackServer::Answer{.fault = LoopbackServer::Answer::Fault::Stall}; });
+    for (int user = 0; user < BUDDIES; ++user) avatars->loadAvatar(user, fmt::format("/1-1-{}.png", user));
+    settle();
+    EXPECT_THAT(server.requests(), SizeIs(AssetLoader::MAX_DOWNLOADS));
+
+    // Stopping breaks off the stalled ones, which makes room for the others.
+    server.stop();
+    server.otherwise([png = PICTURE](const auto&) { return LoopbackServer::Answer{200, png}; });
+    server.start();
+    settle();
+    EXPECT_THAT(server.requests(), SizeIs(BUDDIES));
+    int pictures = 0;
+    for (int user = 0; user < BUDDIES; ++user) pictures += cache.userHasAvatar(user);
+    EXPECT_EQ(pictures, BUDDIES - static_cast<int>(AssetLoader::MAX_DOWNLOADS));
 }
 
 } // namespace

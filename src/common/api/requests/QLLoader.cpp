@@ -50,7 +50,8 @@ std::string_view statusClassOf(int status) {
 
 } // namespace
 
-QLLoader::QLLoader(std::string id) : _id(id.empty() ? generateLoaderId() : std::move(id)) {
+QLLoader::QLLoader(std::string id, size_t maxActive)
+    : _id(id.empty() ? generateLoaderId() : std::move(id)), _maxActive(maxActive) {
     if (getLoader(_id))
         QLLogger::error(QLError("Loader ID conflict"), {{"loaderId", _id}});
     else
@@ -109,7 +110,13 @@ void QLLoader::holdForRetry(QLRequest& request) {
 
 void QLLoader::start() {
     _isPaused = false;
-    for (const auto& request : std::exchange(_requestQueue, {})) {
+    startQueuedRequests();
+}
+
+void QLLoader::startQueuedRequests() {
+    while (!_requestQueue.empty() && _activeRequests.size() < _maxActive) {
+        const auto request = _requestQueue.front();
+        _requestQueue.erase(_requestQueue.begin());
         _activeRequests.push_back(request);
         request->start();
     }
@@ -154,6 +161,8 @@ void QLLoader::onResponseReceived(Event& event) {
 
     const bool held = std::count(_activeRequests.begin(), _activeRequests.end(), request) > 0;
     if (!held) request->dispose();
+    // A handler may have paused or disposed of the loader.
+    if (!_disposed && !_isPaused) startQueuedRequests();
 }
 
 } // namespace zd

@@ -2,16 +2,20 @@
 
 #include "common/api/requests/QLRequestEvent.h"
 
+#include <limits>
+
 namespace zd {
 
-/// Owns the requests of one proxy and runs them side by side. For each that finishes it raises the QLRequestEvent of
-/// its status class, if it has one, and then RECEIVED_RESPONSE.
+/// Owns the requests of one proxy and runs them side by side, up to a limit. For each that finishes it raises the
+/// QLRequestEvent of its status class, if it has one, and then RECEIVED_RESPONSE.
 class QLLoader : public EventDispatcher {
 public:
     static constexpr std::string_view RECEIVED_RESPONSE = "QLLoader.RECEIVED_RESPONSE";
+    static constexpr size_t NO_LIMIT = std::numeric_limits<size_t>::max();
 
-    /// An empty id stands for a fresh one. A loader whose id is taken is reported, and cannot be looked up.
-    explicit QLLoader(std::string id = {});
+    /// An empty id stands for a fresh one. A loader whose id is taken is reported, and cannot be looked up. Beyond
+    /// `maxActive` started requests, the others wait in the queue, in order, and each starts when one has finished.
+    explicit QLLoader(std::string id = {}, size_t maxActive = NO_LIMIT);
 
     /// Each is null when there is none: a request is known from its push, and either until it is disposed of.
     static QLRequest* getRequest(const std::string& id);
@@ -37,7 +41,7 @@ public:
     /// For a handler: keeps the request that has just finished, so that `resume` or `retry` sends it again.
     void holdForRetry(QLRequest& request);
 
-    /// Starts the queued requests.
+    /// Starts the queued requests, as many as the limit lets.
     void start();
     /// Stops the transfers under way.
     void pause();
@@ -70,9 +74,11 @@ private:
     using Requests = std::vector<std::shared_ptr<QLRequest>>;
 
     static void forAll(void (QLLoader::*operation)());
+    void startQueuedRequests();
     void onResponseReceived(Event& event);
 
     std::string _id;
+    size_t _maxActive;
     Requests _requestQueue;
     /// Those on their way, those that a pause stopped, and those held for a retry.
     Requests _activeRequests;

@@ -39,6 +39,10 @@ void QLRequest::setContentType(std::string_view contentType) {
     if (!finished()) _urlRequest.contentType = contentType;
 }
 
+void QLRequest::setMaxAnswerBytes(size_t bytes) {
+    if (!finished()) _urlRequest.maxAnswerBytes = bytes;
+}
+
 void QLRequest::setBody(std::string body) {
     if (!finished()) replaceBody(std::move(body));
 }

@@ -39,6 +39,8 @@ public:
     void setUrlVariable(std::string_view name, std::string_view value);
     /// An empty one is not sent.
     void setContentType(std::string_view contentType);
+    /// A longer answer is a failure, found before its body is read when the server announces its length.
+    void setMaxAnswerBytes(size_t bytes);
 
     /// 0 when the exchange ended without an answer, and after `dispose`.
     int statusCode() const { return _statusCode; }

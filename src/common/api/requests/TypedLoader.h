@@ -32,11 +32,14 @@ public:
     using TypedLoader::TypedLoader;
 };
 
-/// Loads pictures and movies.
+/// Loads pictures and movies, a few at a time, so that a long list of them never has its whole weight in memory at
+/// once.
 class AssetLoader : public TypedLoader<AssetLoader, AssetRequest> {
 public:
     static constexpr std::string_view REFUSAL = "Tried to push a non AssetRequest";
-    using TypedLoader::TypedLoader;
+    static constexpr size_t MAX_DOWNLOADS = 6;
+
+    explicit AssetLoader(std::string id = {}) : TypedLoader(std::move(id), MAX_DOWNLOADS) {}
 };
 
 } // namespace zd

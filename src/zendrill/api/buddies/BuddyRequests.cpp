@@ -62,6 +62,8 @@ ZDChallengeCompleteRequest::ZDChallengeCompleteRequest(int userId, int friendId,
           {{"challenge", {{"challengee_id", friendId}, {"game_id", gameId}}}, {"auth_token", toJson(token)}}) {}
 
 ZDAvatarRequest::ZDAvatarRequest(const std::string& path)
-    : ImageAssetRequest(ZDRequestConsts::ZD_CURRENT_SERVER() + path, {}, framePixels()) {}
+    : ImageAssetRequest(ZDRequestConsts::ZD_CURRENT_SERVER() + path, {}, framePixels()) {
+    setMaxAnswerBytes(MAX_BYTES);
+}
 
 } // namespace zd

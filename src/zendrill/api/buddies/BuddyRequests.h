@@ -46,6 +46,9 @@ public:
 /// fit the frame as soon as it arrives, and its full size is never kept.
 class ZDAvatarRequest : public ImageAssetRequest {
 public:
+    /// An avatar is 64 by 64 pixels, a few kilobytes; this leaves ample room even for a photograph.
+    static constexpr size_t MAX_BYTES = 1 << 20;
+
     explicit ZDAvatarRequest(const std::string& path);
 };
 

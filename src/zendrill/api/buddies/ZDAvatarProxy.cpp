@@ -31,19 +31,18 @@ std::optional<std::string> keyOf(std::string_view path) {
     return std::nullopt;
 }
 
-void warnOfFailure(int userId, const std::string& reason) {
-    QLLogger::warning("Could not load the avatar of user #" + std::to_string(userId) + ": " + reason);
-}
-
 } // namespace
 
 ZDAvatarProxy::ZDAvatarProxy() : AssetProxy(NAME, ZDLauncherNotifications::FACADE_KEY) {}
 
 void ZDAvatarProxy::loadAvatar(int userId, const std::string& avatarPath) {
     const auto key = keyOf(avatarPath);
-    if (!key) throw QLError("Unable to extract avatar key from \"" + avatarPath + "\"");
+    if (!key) {
+        giveUp(userId, "its path names no picture");
+        throw QLError("Unable to extract avatar key from \"" + avatarPath + "\"");
+    }
     // Anything else would become part of the server's name.
-    if (!avatarPath.starts_with('/')) return warnOfFailure(userId, "its path does not begin with a slash");
+    if (!avatarPath.starts_with('/')) return giveUp(userId, "its path does not begin with a slash");
 
     const ZDAvatarVO& cache = ZDAvatarVO::getInstance();
     if (cache.avatarExists(*key) && cache.userLinkedToAvatar(userId, *key))
@@ -60,14 +59,20 @@ void ZDAvatarProxy::onRequestSuccess(QLRequestEvent& event) {
     const auto& request = event.qlRequest<ZDAvatarRequest>();
     const int userId = request.meta.at(FRIEND_ID).as<int>();
     const BitmapDataPtr picture = request.responseBitmapData();
-    if (!picture) return warnOfFailure(userId, "the answer is no picture, or too large a one");
+    if (!picture) return giveUp(userId, "the answer is no picture, or too large a one");
 
     sendNotification(ZDLauncherNotifications::LOADED_AVATAR, LoadedAvatar{userId, picture});
     ZDAvatarVO::getInstance().storeUserAvatar(userId, request.meta.at(KEY).text(), picture);
 }
 
 void ZDAvatarProxy::onRequestError(QLRequestEvent& event) {
-    warnOfFailure(event.qlRequest().meta.at(FRIEND_ID).as<int>(), "status " + std::to_string(event.statusCode()));
+    // Status 0 is also an answer that was too long, which was cut off.
+    giveUp(event.qlRequest().meta.at(FRIEND_ID).as<int>(), "status " + std::to_string(event.statusCode()));
+}
+
+void ZDAvatarProxy::giveUp(int userId, const std::string& reason) {
+    QLLogger::warning("Could not load the avatar of user #" + std::to_string(userId) + ": " + reason);
+    sendNotification(ZDLauncherNotifications::LOADED_AVATAR, LoadedAvatar{userId, nullptr});
 }
 
 } // namespace zd

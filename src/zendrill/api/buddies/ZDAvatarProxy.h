@@ -5,8 +5,8 @@
 
 namespace zd {
 
-/// Sends LOADED_AVATAR with a LoadedAvatar, out of ZDAvatarVO or after a download. A picture that cannot be had only
-/// gives a warning. It stays registered.
+/// Sends LOADED_AVATAR with a LoadedAvatar, out of ZDAvatarVO or after a download, or without a picture, and with a
+/// warning, when none can be had. It stays registered.
 class ZDAvatarProxy : public AssetProxy {
 public:
     static constexpr std::string_view NAME = "ZDAvatarProxy";
@@ -20,6 +20,7 @@ public:
 private:
     void onRequestSuccess(QLRequestEvent& event) override;
     void onRequestError(QLRequestEvent& event) override;
+    void giveUp(int userId, const std::string& reason);
 };
 
 } // namespace zd

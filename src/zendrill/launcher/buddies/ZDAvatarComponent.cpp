@@ -47,9 +47,10 @@ void ZDAvatarComponent::updateGraphicBitmapData(const BitmapDataPtr& image) {
     if (!_graphicComponent || isCleared())
         return QLLogger::error(QLError("Tried to update ZDAvatar graphic, but graphicComponent is null!"));
     clearSingleComponent(_spinner, true);
+    _graphicComponent->isAnimated = false;
+    if (!image) return _graphicComponent->overrideCurAnimFrame(0);
 
     _graphicComponent->replaceBitmapData(std::make_shared<BitmapData>(framed(image->image(), scaleAmount())));
-    _graphicComponent->isAnimated = false;
 }
 
 } // namespace zd

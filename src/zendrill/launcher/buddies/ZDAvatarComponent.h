@@ -14,7 +14,8 @@ public:
 
     /// The ripper must hold both assets and the spinner.
     void setupAvatarComponent(const SpriteRipperPtr& ripper);
-    /// The image's pixels are design pixels. One larger than the frame is fitted to the frame.
+    /// The image's pixels are design pixels. One larger than the frame is fitted to the frame. Without one, the frame
+    /// stays empty and still, as there is no picture to wait for.
     void updateGraphicBitmapData(const BitmapDataPtr& image);
 
 private:

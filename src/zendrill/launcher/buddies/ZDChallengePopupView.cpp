@@ -93,7 +93,6 @@ void ZDChallengePopupView::populateChallenges(const ChallengeList& challenges) {
 }
 
 void ZDChallengePopupView::populateAvatar(const BitmapDataPtr& image, int id) {
-    if (!image) return;
     for (ZDBuddyComponent* row : {_friendListComponent->rowOf(id), _friendRequestComponent->rowOf(id)})
         if (row) row->updateAvatar(image);
 }

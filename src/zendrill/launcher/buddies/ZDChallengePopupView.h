@@ -29,6 +29,7 @@ public:
     void populateFriendRequestList(const BuddyList& requests) { _friendRequestComponent->refresh(requests); }
     /// A challenge or a picture of a player who has no row is dropped.
     void populateChallenges(const ChallengeList& challenges);
+    /// Without an image, the rows of that player stop waiting for one.
     void populateAvatar(const BitmapDataPtr& image, int id);
     /// Asks for both lists.
     void refresh();
