@@ -15,6 +15,7 @@ const {Page} = require('./page');
 const {ZENDRILL_SERVER_PROGRAM: SERVER, ZENDRILL_WEB_BUILD: BUILD} = process.env;
 const SITE = path.join(BUILD, 'site');
 const STUDENT = 'mia';
+const BUDDY = 'leo';
 
 function buildSetting(name) {
     return fs.readFileSync(path.join(BUILD, 'CMakeCache.txt'), 'utf8').match(`\nZENDRILL_${name}:\\w+=(.+)`)[1];
@@ -42,11 +43,35 @@ async function startServer(test) {
         assert.ok(response.ok, `${address}: HTTP status ${response.status}`);
         return response.json();
     };
-    const body = JSON.stringify({grant_type: 'password', username: STUDENT, password});
-    const grant = await ask('/oauth/token', {method: 'POST', headers: {'Content-Type': 'application/json'}, body});
-    const login = `?auth_token=${grant.access_token}`;
-    const {id} = await ask(`/tokens/setup${login}`);
-    return {url, userId: id, topScores: () => ask(`/api/users/${id}/top_scores${login}`)};
+    const send = (address, body, method = 'POST') =>
+        ask(address, {method, headers: {'Content-Type': 'application/json'}, body: JSON.stringify(body)});
+    const signIn = async (username, password) => {
+        const {access_token: token} = await send('/oauth/token', {grant_type: 'password', username, password});
+        return {token, id: (await ask(`/tokens/setup?auth_token=${token}`)).id};
+    };
+    const student = await signIn(STUDENT, password);
+    const login = `?auth_token=${student.token}`;
+    const challenges = () => ask(`/api/users/${student.id}/challenges${login}`);
+
+    /** A buddy challenges the student with a game of no words, and this gives the challenge's id. */
+    const openChallenge = async () => {
+        const buddy = await signIn(BUDDY, execFileSync(SERVER, ['--data', data, 'add-user', BUDDY], {encoding: 'utf8'}).trim());
+        const auth_token = buddy.token;
+        await send(`/api/users/${buddy.id}/friend_requests`, {auth_token, friend_id: student.id});
+        await send(`/api/users/${student.id}/friend_requests/${buddy.id}`, {auth_token: student.token}, 'PUT');
+        const game = await send('/api/games', {auth_token, competition_id: 1, user_id: buddy.id});
+        await send(`/api/games/${game.id}/activate`, {auth_token});
+        const [multiplier, constant, mask, , addend] = buildSetting('INTEGRITY').split(',').map(Number);
+        const checksum = (((Math.imul(game.id, multiplier) ^ constant) & mask) >>> 0).toString(16);
+        const pretzel = Buffer.from(String(addend | 0)).toString('base64');
+        const log = Buffer.from('[]').toString('base64');
+        await send(`/api/games/${game.id}/finalise`,
+                   {auth_token, score: 0, gtc: 0, dtc: 0, top_word: [], words_right: [], log, checksum, pretzel});
+        await send(`/api/users/${buddy.id}/challenges/play`, {auth_token, challenge: {challengee_id: student.id, game_id: game.id}});
+        return (await challenges()).find(({challengerId}) => challengerId === buddy.id).id;
+    };
+    return {url, userId: student.id, topScores: () => ask(`/api/users/${student.id}/top_scores${login}`), challenges,
+            openChallenge};
 }
 
 /** The three-letter words that the letters make, each letter used once. */
@@ -109,6 +134,22 @@ async function reloadAsks(page) {
     if (asks) await page.browser.send('Page.handleJavaScriptDialog', {accept: false});
     await reloading;
     return asks;
+}
+
+/** Runs in the page: keeps the bodies of its requests for a new game in `newGames`, anew on each load. */
+function recordNewGames() {
+    const fetchFirst = window.fetch;
+    window.newGames = [];
+    window.fetch = (url, request, ...rest) => {
+        if (String(url).endsWith('/api/games')) newGames.push(JSON.parse(new TextDecoder().decode(request.body)));
+        return fetchFirst(url, request, ...rest);
+    };
+}
+
+/** The letters of the board's tiles, in order, once there are any. */
+function boardLetters(page) {
+    return page.until((nodes) => nodes.filter((node) => node.class === 'Tile')
+                                      .map((tile) => tile.art.charAt('Tile'.length)).sort().join(''));
 }
 
 async function expectNoErrors(page) {
@@ -256,11 +297,13 @@ test('a game on a tablet goes on when the browser takes WebGL away, drawn again 
     await expectNoErrors(page);
 });
 
-test('a tablet that is turned before Start, or between games, gets a game drawn for its new shape', async (t) => {
+test('a tablet resized or turned before Start keeps the game that it was dealt, drawn for its new shape', async (t) => {
     const server = await startServer(t);
-    const [portrait, landscape] = [{width: 1024, height: 1366}, {width: 1366, height: 1024}];
-    const page = await Page.open(t, `${server.url}/?gameLength=20`, {...portrait, density: 2, touch: true});
-    // In both positions the canvas is as wide as the page.
+    const [portrait, narrower, landscape] = [{width: 1024, height: 1366}, {width: 900, height: 1200}, {width: 1366, height: 1024}];
+    const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}&gameLength=20`,
+                                 {...portrait, density: 2, touch: true, setUp: recordNewGames});
+    const newGames = () => page.browser.evaluate(() => newGames.length);
+    // In each shape the canvas is as wide as the page.
     const turn = async (shape) => {
         await page.browser.send('Emulation.setDeviceMetricsOverride', {...shape, deviceScaleFactor: 2, mobile: true});
         await page.until((_, width) => canvas.width === 2 * width, [shape.width]);
@@ -271,9 +314,17 @@ test('a tablet that is turned before Start, or between games, gets a game drawn 
         nodes.some(({art}) => art.startsWith('ZDStartView.StartBtn')) &&
         String([harness.stageSize(), canvas.width, canvas.height]) === String([stage, stage]), [stage]);
     await startScreenOn([2048, 1536]);
+    const dealt = await boardLetters(page);
+    await page.shot('turn-before');
 
-    await turn(landscape);
-    await startScreenOn([2732, 2048]);
+    // Each new shape draws the start screen and the board anew, with the letters that the server dealt.
+    for (const [shape, stage] of [[narrower, [1800, 1350]], [landscape, [2732, 2048]]]) {
+        await turn(shape);
+        await startScreenOn(stage);
+        assert.equal(await boardLetters(page), dealt, `${stage}`);
+    }
+    await page.shot('turn-after');
+    assert.equal(await newGames(), 1);
     await startGame(page, '00:20');
 
     // A game in play keeps its shape, between bars, and its tiles still follow a finger.
@@ -283,13 +334,50 @@ test('a tablet that is turned before Start, or between games, gets a game drawn 
     await page.shot('turned-game');
     assert.equal(await page.browser.evaluate(pixels), String([2732, 2048, 2048, 1536]));
 
+    // The next game is a new one, in the shape of the page as it is then.
     await page.skipUntilBelow('00:02', 1000);
     await page.art('ZDEndView.EndPopupContinue');
     await page.play(3);
     await page.press(await page.art('ZDEndView.EndPopupContinue'));
     await startScreenOn([2048, 1536]);
     await page.shot('turned-next-game');
+    assert.equal(await newGames(), 2);
     await expectNoErrors(page);
+});
+
+test('a page answers its challenge once, and one that no longer waits leads on to an ordinary game', async (t) => {
+    const server = await startServer(t);
+    const challenge = await server.openChallenge();
+    const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}&challengeId=${challenge}&gameLength=20`,
+                                 {setUp: recordNewGames});
+    const challengesAsked = () => page.browser.evaluate(() => newGames.map((body) => body.challenge_id ?? 'none'));
+    const loadErrorShown = (nodes) => nodes.some(({text}) => text.startsWith('Could not load data for this game'));
+    const shown = () => page.browser.evaluate(() => harness.stage());
+
+    await startGame(page, '00:20');
+    await page.skipUntilBelow('00:02', 1000);
+    await page.art('ZDEndView.EndPopupContinue');
+    // The report follows the save. The page goes on playing while it waits for it.
+    while ((await server.challenges())[0].state !== 'game_over') await page.play(0.2);
+    await page.play(3);
+    await page.press(await page.art('ZDEndView.EndPopupContinue'));
+    await page.art('ZDStartView.StartBtn');
+    await page.shot('after-challenge');
+    assert.equal(loadErrorShown(await shown()), false);
+    assert.deepEqual(await challengesAsked(), [challenge, 'none']);
+    await expectNoErrors(page);
+
+    // The page's address still names the challenge, which the server now refuses, and OK leads on, not back.
+    assert.equal(await reloadAsks(page), false);
+    await page.until(loadErrorShown);
+    await page.shot('challenge-not-waiting');
+    await page.press(await page.art('okBtn'));
+    await page.art('ZDStartView.StartBtn');
+    assert.equal(loadErrorShown(await shown()), false);
+    assert.deepEqual(await challengesAsked(), [challenge, 'none']);
+    const [refused, ...others] = page.errors;
+    assert.match(refused, /status of 40\d .*\/api\/games$/);
+    assert.deepEqual(others, []);
 });
 
 test('the page reads an MP3 sound as a computer does', async (t) => {
