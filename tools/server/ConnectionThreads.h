@@ -1,7 +1,7 @@
 #pragma once
 
 #include <condition_variable>
-#include <httplib.h>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -9,16 +9,18 @@
 namespace zd::server {
 
 /// Runs each connection on a thread of its own, so that clients which are slow to send or to read hold up no one
-/// else. Past `MAX_CONNECTIONS` at once, a new connection waits in the system's queue until one has ended.
-class ConnectionThreads : public httplib::TaskQueue {
+/// else, up to a number at once. Past it a new connection waits until one has ended, or until the stop.
+class ConnectionThreads {
 public:
-    static constexpr size_t MAX_CONNECTIONS = 512;
-
-    ~ConnectionThreads() override;
-
-    void enqueue(std::function<void()> connection) override;
+    explicit ConnectionThreads(size_t maxConnections);
     /// Waits for every connection to end.
-    void shutdown() override;
+    ~ConnectionThreads();
+
+    /// Serves the socket on a thread of its own, and then closes it. Waits first while every thread is taken. Closes
+    /// it unserved after the stop, or when no thread can be started.
+    void run(int socket, std::function<void(int socket)> serve);
+    /// Lets no connection wait for a thread any more. Those already running end by themselves.
+    void stop();
 
 private:
     struct Worker {
@@ -29,10 +31,12 @@ private:
     /// Joins the threads whose connections have ended.
     void reap();
 
+    const size_t _maxConnections;
     std::mutex _mutex;
-    std::condition_variable _ended;
+    std::condition_variable _changed;
     std::list<Worker> _workers;
     size_t _running = 0;
+    bool _stopped = false;
 };
 
 } // namespace zd::server

@@ -30,10 +30,14 @@ struct Options {
     std::string letters;
     /// The competition's round, 0 to 3, which chooses the game's scenery.
     int round = 0;
-    /// How long a client may leave the server waiting for the next part of its request, or for taking in the next
-    /// part of the answer, before it is cut off.
-    std::chrono::milliseconds readTimeout = std::chrono::seconds(5);
-    std::chrono::milliseconds writeTimeout = std::chrono::seconds(5);
+    /// Connections served at once. Past them a new connection waits until one has ended.
+    size_t maxConnections = 512;
+    /// How long a client has, from its connection, to send the head of its request: the first line and the headers.
+    /// Past it the connection is cut, however steadily the client sends.
+    std::chrono::milliseconds headTimeout = std::chrono::seconds(10);
+    /// How long it then has to send the body, and then to take in the whole answer.
+    std::chrono::milliseconds bodyTimeout = std::chrono::seconds(30);
+    std::chrono::milliseconds answerTimeout = std::chrono::seconds(30);
     /// The app reuses a token for 118 minutes.
     std::chrono::seconds tokenLifetime = std::chrono::hours(2);
     HashCost hashCost = HashCost::Standard;

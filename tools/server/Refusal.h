@@ -9,6 +9,7 @@ namespace zd::server {
 enum Status {
     OK = 200,
     CREATED = 201,
+    PARTIAL_CONTENT = 206,
     NOT_MODIFIED = 304,
     BAD_REQUEST = 400,
     UNAUTHORIZED = 401,
@@ -16,8 +17,12 @@ enum Status {
     NOT_FOUND = 404,
     CONFLICT = 409,
     LENGTH_REQUIRED = 411,
+    URI_TOO_LONG = 414,
     UNSUPPORTED_MEDIA_TYPE = 415,
+    RANGE_NOT_SATISFIABLE = 416,
+    MISDIRECTED = 421,
     UNPROCESSABLE = 422,
+    HEADERS_TOO_LARGE = 431,
     SERVER_ERROR = 500,
 };
 

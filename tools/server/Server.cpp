@@ -1,18 +1,21 @@
 #include "server/Server.h"
 
 #include "server/Api.h"
+#include "server/Connection.h"
 #include "server/ConnectionThreads.h"
 #include "server/Site.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace zd::server {
 
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-constexpr size_t MAX_BODY_BYTES = 1 << 20;
 
 /// Lets a restart take the port at once. The library's default would also let two live servers share it.
 void reuseAddress(socket_t socket) {
@@ -29,11 +32,51 @@ void send(const Answer& answer, httplib::Response& response) {
     response.set_content(answer.body, answer.type);
 }
 
+/// Whether a Host header names this server. Any other name that leads here, as one made to point at the loopback
+/// address would, is another site's, and must not reach the calls or the files.
+bool namesThisServer(std::string host, int port) {
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string suffix = ":" + std::to_string(port);
+    if (host.ends_with(suffix))
+        host.resize(host.size() - suffix.size());
+    else if (port != 80)
+        return false;
+    return host == LOOPBACK || host == "localhost";
+}
+
+/// Raised once when the server stops, and seen by every connection's wait.
+class StopSignal {
+public:
+    StopSignal() : _descriptor(eventfd(0, EFD_CLOEXEC)) {
+        if (_descriptor < 0) throw std::runtime_error("Could not make a stop signal");
+    }
+    ~StopSignal() { close(_descriptor); }
+
+    int descriptor() const { return _descriptor; }
+    void raise() const {
+        const uint64_t one = 1;
+        if (::write(_descriptor, &one, sizeof one) < 0) throw std::runtime_error("Could not raise the stop signal");
+    }
+
+private:
+    const int _descriptor;
+};
+
+/// Runs each connection where the library hands it over, so that it comes to `process_and_close_socket` at once.
+struct InPlace : httplib::TaskQueue {
+    void enqueue(std::function<void()> connection) override { connection(); }
+    void shutdown() override {}
+};
+
 } // namespace
 
 class Server::Listener : httplib::Server {
 public:
-    explicit Listener(const server::Options& options) : _database(options.dataFolder), _api(_database, options) {
+    explicit Listener(const server::Options& options)
+        : _options(options),
+          _database(options.dataFolder),
+          _api(_database, _options),
+          _threads(options.maxConnections) {
         for (const Api::Route& route : Api::ROUTES) add(route);
         // After the routes, so that they come first.
         if (!options.siteFolder.empty()) {
@@ -42,20 +85,20 @@ public:
                 _site->serve(request, response);
             });
         }
-        set_payload_max_length(MAX_BODY_BYTES);
-        // The limit holds only for a body of a given length: one in chunks would be read whole, however big.
-        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            if (!request.has_header("Transfer-Encoding")) return HandlerResponse::Unhandled;
-            send(failure(LENGTH_REQUIRED, "The body must come with its length"), response);
+        set_payload_max_length(Connection::MAX_BODY);
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            const std::optional<Answer> refusal = screen(request);
+            if (!refusal) return HandlerResponse::Unhandled;
+            send(*refusal, response);
             return HandlerResponse::Handled;
+        });
+        // The library gives each answer with no body a length of 0, which a 304 would claim for the file itself.
+        set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+            if (response.status == NOT_MODIFIED) response.headers.erase("Content-Length");
         });
         set_socket_options(reuseAddress);
         set_tcp_nodelay(true);
-        // A connection that is kept alive holds a thread, and holds up the stop.
-        set_keep_alive_max_count(1);
-        set_read_timeout(options.readTimeout);
-        set_write_timeout(options.writeTimeout);
-        new_task_queue = [] { return new ConnectionThreads; };
+        new_task_queue = [] { return new InPlace; };
 
         _port = options.port == 0 ? bind_to_any_port(LOOPBACK) : options.port;
         if (options.port == 0 ? _port < 0 : !bind_to_port(LOOPBACK, _port))
@@ -72,6 +115,8 @@ public:
     }
 
     ~Listener() override {
+        _stopSignal.raise();
+        _threads.stop();
         stop();
         _thread.join();
     }
@@ -79,6 +124,41 @@ public:
     int port() const { return _port; }
 
 private:
+    /// Comes from the library's own thread, which accepts the connections.
+    bool process_and_close_socket(socket_t socket) override {
+        _threads.run(socket, [this](int socket) { serve(socket); });
+        return true;
+    }
+
+    void serve(int socket) {
+        Connection connection(socket, _stopSignal.descriptor(), _options);
+        switch (connection.readHead()) {
+        case Connection::Head::Whole: break;
+        case Connection::Head::RequestLineTooLong: return connection.refuse(URI_TOO_LONG, "URI Too Long");
+        case Connection::Head::TooLarge: return connection.refuse(HEADERS_TOO_LARGE, "Request Header Fields Too Large");
+        case Connection::Head::Cut: return;
+        }
+        // Each connection answers one request, so that none holds its thread, or the stop, for the next.
+        bool closed = false;
+        // The site answers ranges itself, as only it knows what they may cover; the calls ignore them.
+        process_request(connection, true, closed, [](httplib::Request& request) { request.ranges.clear(); });
+    }
+
+    /// A refusal for a request that no route should see.
+    std::optional<Answer> screen(const httplib::Request& request) const {
+        if (!request.has_header("Host")) return failure(BAD_REQUEST, "The request must name its host");
+        if (!namesThisServer(request.get_header_value("Host"), _port))
+            return failure(MISDIRECTED, "This server is not that host");
+        // The limit holds only for a body of a given length: one in chunks would be read whole, however big.
+        if (request.has_header("Transfer-Encoding"))
+            return failure(LENGTH_REQUIRED, "The body must come with its length");
+        // The library would unpack a compressed body whole, to a thousand times the limit.
+        if (const std::string encoding = request.get_header_value("Content-Encoding");
+            !encoding.empty() && encoding != "identity")
+            return failure(UNSUPPORTED_MEDIA_TYPE, "The body must not be compressed");
+        return std::nullopt;
+    }
+
     void add(const Api::Route& route) {
         const Handler handler = [this, &route](const httplib::Request& request, httplib::Response& response) {
             send(respond(route, request), response);
@@ -105,11 +185,15 @@ private:
         }
     }
 
+    const server::Options _options;
     Database _database;
     Api _api;
     std::optional<Site> _site;
     int _port = 0;
     std::atomic<bool> _ended = false;
+    const StopSignal _stopSignal;
+    // Last, so that the connections have ended before anything that they use goes.
+    ConnectionThreads _threads;
     std::thread _thread;
 };
 

@@ -3,6 +3,8 @@
 #include "server/Refusal.h"
 
 #include <algorithm>
+#include <charconv>
+#include <fmt/core.h>
 #include <fstream>
 #include <httplib.h>
 #include <sodium.h>
@@ -37,11 +39,10 @@ std::optional<std::string> readWhole(const fs::path& path) {
     return bytes;
 }
 
-/// With the most compression, since it is done once for each file.
+/// With the most compression, since it is done once for each file. Empty if it cannot be done.
 std::string gzip(const std::string& bytes) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("Could not start compressing");
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
     std::string packed(deflateBound(&stream, bytes.size()), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
@@ -50,8 +51,7 @@ std::string gzip(const std::string& bytes) {
     const int result = deflate(&stream, Z_FINISH);
     packed.resize(stream.total_out);
     deflateEnd(&stream);
-    if (result != Z_STREAM_END) throw std::runtime_error("Could not compress");
-    return packed;
+    return result == Z_STREAM_END ? packed : std::string();
 }
 
 std::string hashOf(const std::string& bytes) {
@@ -106,6 +106,51 @@ bool namesTag(std::string_view header, std::string_view tag) {
     });
 }
 
+/// What a Range header asks for of a body of `size` bytes.
+struct Span {
+    size_t start = 0;
+    size_t length = 0;
+    /// False for the whole body, sent as if no range had been asked for.
+    bool partial = false;
+};
+
+/// The number that the digits give, or SIZE_MAX for one larger; none if they are not all digits.
+std::optional<size_t> numberIn(std::string_view digits) {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    size_t number = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc()) return SIZE_MAX;
+    return number;
+}
+
+/// The one range of bytes that a Range header asks for, or the whole body for a header that the standard lets a
+/// server ignore: one that is malformed, or asks for several ranges. None when the range begins past the end.
+std::optional<Span> spanOf(std::string_view header, size_t size) {
+    const Span whole{.length = size};
+    header = trimmed(header);
+    constexpr std::string_view UNIT = "bytes=";
+    if (header.size() < UNIT.size() || !std::equal(UNIT.begin(), UNIT.end(), header.begin(), [](char a, char b) {
+            return a == std::tolower(static_cast<unsigned char>(b));
+        }))
+        return whole;
+    const std::string_view range = trimmed(header.substr(UNIT.size()));
+    const size_t dash = range.find('-');
+    if (dash == std::string_view::npos) return whole;
+    const std::optional<size_t> first = numberIn(range.substr(0, dash));
+    const std::string_view lastDigits = range.substr(dash + 1);
+    const std::optional<size_t> last = lastDigits.empty() ? SIZE_MAX : numberIn(lastDigits);
+    if (!last) return whole;
+    // The last bytes; an empty body has none to give, so it is given whole.
+    if (dash == 0) {
+        if (*last == 0) return std::nullopt;
+        if (size == 0 || lastDigits.empty()) return whole;
+        const size_t length = std::min(*last, size);
+        return Span{.start = size - length, .length = length, .partial = true};
+    }
+    if (!first || *last < *first) return whole;
+    if (*first >= size) return std::nullopt;
+    return Span{.start = *first, .length = std::min(*last, size - 1) - *first + 1, .partial = true};
+}
+
 } // namespace
 
 Site::Site(const std::string& folder) {
@@ -132,12 +177,32 @@ void Site::serve(const httplib::Request& request, httplib::Response& response) {
         return;
     }
     if (gzipped) response.set_header("Content-Encoding", "gzip");
+    response.set_header("Accept-Ranges", "bytes");
     const std::string& body = gzipped ? file->gzipped : file->bytes;
-    if (body.empty()) return response.set_content("", file->type);
+    Span span{.length = body.size()};
+    // A range of a copy that has changed since would not fit it, so the whole file is sent instead.
+    if (request.has_header("Range") &&
+        (!request.has_header("If-Range") || trimmed(request.get_header_value("If-Range")) == tag)) {
+        const std::optional<Span> asked = spanOf(request.get_header_value("Range"), body.size());
+        if (!asked) {
+            response.status = RANGE_NOT_SATISFIABLE;
+            response.set_header("Content-Range", fmt::format("bytes */{}", body.size()));
+            return;
+        }
+        span = *asked;
+    }
+    if (span.partial) {
+        response.status = PARTIAL_CONTENT;
+        response.set_header("Content-Range",
+                            fmt::format("bytes {}-{}/{}", span.start, span.start + span.length - 1, body.size()));
+    }
+    if (span.length == 0) return response.set_content("", file->type);
     // Content of a given length is sent as it stands, where a body of the library's own would be compressed again.
-    response.set_content_provider(body.size(), file->type,
-                                  [file, &body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                      return sink.write(body.data() + offset, length);
+    response.set_content_provider(span.length, file->type,
+                                  [file, &body, span](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      // Whatever the library asks for, nothing outside the span is sent.
+                                      if (offset > span.length || length > span.length - offset) return false;
+                                      return sink.write(body.data() + span.start + offset, length);
                                   });
 }
 
@@ -157,18 +222,53 @@ std::shared_ptr<const Site::File> Site::load(const fs::path& real) {
     const std::uintmax_t size = error ? 0 : fs::file_size(real, error);
     if (error) return nullptr;
 
-    // Held while a file is read and compressed, so that it is done once however many ask for it at the same time.
-    const std::lock_guard lock(_mutex);
-    std::shared_ptr<const File>& kept = _files[real];
-    if (kept && kept->modified == modified && kept->size == size) return kept;
+    std::shared_ptr<Loading> loading;
+    {
+        const std::lock_guard lock(_mutex);
+        Kept& kept = _files[real];
+        if (!kept.loading || kept.modified != modified || kept.size != size)
+            kept = {.modified = modified, .size = size, .loading = std::make_shared<Loading>()};
+        kept.lastUse = ++_uses;
+        loading = kept.loading;
+    }
+    // Read and compressed once however many ask for it at the same time, and outside the lock, so that a big file
+    // holds up only those who ask for it.
+    std::call_once(loading->once, [&] { loading->file = read(real); });
+    keep(real, *loading);
+    return loading->file;
+}
+
+std::shared_ptr<const Site::File> Site::read(const fs::path& real) {
     std::optional<std::string> bytes = readWhole(real);
     if (!bytes) return nullptr;
-    auto file = std::make_shared<File>(File{.modified = modified, .size = size, .type = typeOf(real)});
-    file->bytes = std::move(*bytes);
+    auto file = std::make_shared<File>(File{.type = typeOf(real), .bytes = std::move(*bytes)});
     file->hash = hashOf(file->bytes);
     if (std::string packed = gzip(file->bytes); packed.size() < file->bytes.size()) file->gzipped = std::move(packed);
-    kept = file;
-    return kept;
+    return file;
+}
+
+void Site::keep(const fs::path& real, const Loading& loading) {
+    const std::lock_guard lock(_mutex);
+    const auto found = _files.find(real);
+    if (found == _files.end() || found->second.loading.get() != &loading) return;
+    // One that cannot be read is tried again next time, as it may be readable then.
+    if (!loading.file) {
+        _files.erase(found);
+        return;
+    }
+    found->second.bytes = loading.file->bytes.size() + loading.file->gzipped.size();
+    // The least recently asked for go first, this one too if it alone is more than may be kept.
+    for (;;) {
+        size_t total = 0;
+        auto oldest = _files.end();
+        for (auto kept = _files.begin(); kept != _files.end(); ++kept) {
+            if (kept->second.bytes == 0) continue;
+            total += kept->second.bytes;
+            if (oldest == _files.end() || kept->second.lastUse < oldest->second.lastUse) oldest = kept;
+        }
+        if (total <= CACHE_BYTES) return;
+        _files.erase(oldest);
+    }
 }
 
 } // namespace zd::server

@@ -86,7 +86,7 @@ TEST_F(ServerServices, ANoticeNeedsTheProjectsKey) {
 TEST_F(ServerServices, ClientsThatSendSlowlyHoldUpNoOneElse) {
     // Far more of them than the library's own pool has threads, each sending half of its first line and no more.
     // They would be cut off only after an hour, so an answer before then shows that they hold up no one.
-    _server.options().readTimeout = std::chrono::hours(1);
+    _server.options().headTimeout = std::chrono::hours(1);
     _server.start();
     struct SlowClient {
         int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -112,6 +112,8 @@ TEST_F(ServerSite, AReloadOfAnUnchangedFileIsNotSentAgain) {
         const httplib::Result result = get("/game.wasm", headers);
         EXPECT_EQ(result->status, expected) << tags << ' ' << gzip;
         EXPECT_EQ(result->body.empty(), expected == 304) << tags << ' ' << gzip;
+        // Its length would be the file's, were it given.
+        EXPECT_EQ(result->has_header("Content-Length"), expected != 304) << tags << ' ' << gzip;
         // So that a reload asks each time, and shows a new build at once.
         EXPECT_EQ(result->get_header_value("Cache-Control"), "no-cache") << tags << ' ' << gzip;
     }
@@ -121,6 +123,56 @@ TEST_F(ServerSite, AReloadOfAnUnchangedFileIsNotSentAgain) {
     EXPECT_EQ(rebuilt->status, 200);
     EXPECT_EQ(rebuilt->body, pageLike("the next build"));
     EXPECT_NE(rebuilt->get_header_value("ETag"), plainTag);
+}
+
+TEST_F(ServerSite, SendsTheRangeAskedForAndNothingPastTheFile) {
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += static_cast<char>('a' + i % 26);
+    put("song.mp3", bytes);
+    const std::string tag = get("/song.mp3")->get_header_value("ETag");
+    const std::string whole = "bytes 0-999/1000";
+    struct Case {
+        httplib::Headers headers;
+        int status;
+        std::string body;
+        std::string range;
+    };
+    const Case cases[] = {
+        {{{"Range", "bytes=10-19"}}, 206, bytes.substr(10, 10), "bytes 10-19/1000"},
+        {{{"Range", "bytes=990-5000"}}, 206, bytes.substr(990), "bytes 990-999/1000"},
+        {{{"Range", "bytes=995-"}}, 206, bytes.substr(995), "bytes 995-999/1000"},
+        {{{"Range", "bytes=-3"}}, 206, bytes.substr(997), "bytes 997-999/1000"},
+        {{{"Range", "bytes=-5000"}}, 206, bytes, whole},
+        {{{"Range", "bytes=1000-1010"}}, 416, "", "bytes */1000"},
+        {{{"Range", "bytes=150000-250000"}}, 416, "", "bytes */1000"},
+        {{{"Range", "bytes=-0"}}, 416, "", "bytes */1000"},
+        // Several ranges may be answered with the whole file.
+        {{{"Range", "bytes=0-1, 5-6"}}, 200, bytes, ""},
+        // The library refuses what it cannot read before the site sees it.
+        {{{"Range", "bytes=9-2"}}, 416, "", ""},
+        {{{"Range", "bytes=99999999999999999999-"}}, 416, "", ""},
+        {{{"Range", "bytes=10-19"}, {"If-Range", tag}}, 206, bytes.substr(10, 10), "bytes 10-19/1000"},
+        // The copy that the range would complete is not this one.
+        {{{"Range", "bytes=10-19"}, {"If-Range", "\"stale\""}}, 200, bytes, ""},
+        {{{"Range", "bytes=10-19"}, {"If-Range", "W/" + tag}}, 200, bytes, ""},
+        {{{"Range", "bytes=10-19"}, {"If-Range", "Tue, 01 Jan 2030 00:00:00 GMT"}}, 200, bytes, ""},
+    };
+    for (const Case& test : cases) {
+        const std::string asked = test.headers.begin()->second + ' ' + test.headers.rbegin()->second;
+        const httplib::Result result = get("/song.mp3", test.headers);
+        EXPECT_EQ(result->status, test.status) << asked;
+        EXPECT_EQ(result->body, test.body) << asked;
+        EXPECT_EQ(result->get_header_value("Content-Range"), test.range) << asked;
+    }
+
+    // An empty file has no first byte, and its last bytes are all of it.
+    put("empty.txt", "");
+    const httplib::Result first = get("/empty.txt", {{"Range", "bytes=0-"}});
+    EXPECT_EQ(first->status, 416);
+    EXPECT_EQ(first->get_header_value("Content-Range"), "bytes */0");
+    const httplib::Result last = get("/empty.txt", {{"Range", "bytes=-5"}});
+    EXPECT_EQ(last->status, 200);
+    EXPECT_EQ(last->body, "");
 }
 
 } // namespace zd
