@@ -138,6 +138,21 @@ TEST_F(VerticalList, TheWheelScrollsByStepsNoFurtherThanADragSettlesAndStopsAFli
     EXPECT_EQ(scrolled(), -81 - 18);
 }
 
+TEST_F(VerticalList, TheWheelScrollsAnywhereOverTheWindowButNotBesideIt) {
+    list.createScrollBar();
+    for (int row = 0; row < 3; ++row) list.addToMe(makeRow(), 10);
+    // The rows are 170 wide with gaps of 10 above them, and the bar is 20 wide at the right and 68 high.
+    const Point points[] = {{50, 115}, {50, 5}, {175, 50}, {190, 30}, {190, 140}};
+    double expected = 0;
+    for (const Point point : points) {
+        stage().wheel(point, -0.25);
+        EXPECT_EQ(scrolled(), expected -= 18) << point.x << ", " << point.y;
+    }
+    stage().wheel({50, 155}, -0.25);
+    stage().wheel({210, 50}, -0.25);
+    EXPECT_EQ(scrolled(), expected);
+}
+
 TEST_F(VerticalList, ABarMadeAfterTheRowsShowsAtOnceAndFollowsTheDragWithinTheWindow) {
     addRows(3);
     list.createScrollBar(0xCECECE);

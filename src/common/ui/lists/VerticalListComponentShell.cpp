@@ -181,6 +181,13 @@ void VerticalListComponentShell::onWheel(WheelEvent& event) {
     moveScrollBar();
 }
 
+DisplayObject::Hit VerticalListComponentShell::hitContent(Point point) const {
+    const Hit hit = QLComponent::hitContent(point);
+    if (hit.found || !Rect{0, 0, _scaledPaneWidth, _scaledMaskHeight}.contains(point)) return hit;
+    // The gaps between the items and the scroll bar's track belong to the list too, so that the wheel turns it there.
+    return {true, mouseEnabled() ? this : nullptr};
+}
+
 void VerticalListComponentShell::onPress() {
     Stage& stage = Stage::getInstance();
     _lastPointer = stage.pointer();

@@ -11,7 +11,8 @@
 namespace zd {
 
 /// A column of components behind a window, with an optional scroll bar. A drag ends in a fling, and content pulled
-/// past either end snaps back. A drag clicks nothing. The mouse wheel scrolls it by steps, no further than its ends.
+/// past either end snaps back. A drag clicks nothing. The mouse wheel scrolls it by steps, no further than its ends,
+/// anywhere over its window.
 /// Of the items that are buttons, the one clicked last is selected and stays locked.
 ///
 /// What starts a drag, and how it moves the content, is up to a subclass.
@@ -74,6 +75,8 @@ public:
     void clearComponentData() override;
 
 protected:
+    /// The whole window, even where no item lies.
+    Hit hitContent(Point point) const override;
     /// A press on the content, which becomes a drag once the pointer has gone far enough.
     void onPress();
     /// One frame's move of a drag.
