@@ -15,7 +15,8 @@ void end(int socket) {
 
 } // namespace
 
-ConnectionThreads::ConnectionThreads(size_t maxConnections) : _maxConnections(maxConnections) {}
+ConnectionThreads::ConnectionThreads(size_t maxConnections, ThreadStarter startThread)
+    : _maxConnections(maxConnections), _startThread(std::move(startThread)) {}
 
 ConnectionThreads::~ConnectionThreads() {
     std::unique_lock lock(_mutex);
@@ -30,7 +31,7 @@ void ConnectionThreads::run(int socket, std::function<void(int socket)> serve) {
     if (_stopped) return end(socket);
     Worker& worker = _workers.emplace_back();
     try {
-        worker.thread = std::thread([this, &worker, socket, serve = std::move(serve)] {
+        worker.thread = _startThread([this, &worker, socket, serve = std::move(serve)] {
             serve(socket);
             end(socket);
             const std::lock_guard ending(_mutex);

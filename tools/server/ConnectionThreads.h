@@ -12,7 +12,10 @@ namespace zd::server {
 /// else, up to a number at once. Past it a new connection waits until one has ended, or until the stop.
 class ConnectionThreads {
 public:
-    explicit ConnectionThreads(size_t maxConnections);
+    /// Starts a thread, or throws std::system_error when the system has none to give.
+    using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+
+    explicit ConnectionThreads(size_t maxConnections, ThreadStarter startThread = startThreadOfItsOwn);
     /// Waits for every connection to end.
     ~ConnectionThreads();
 
@@ -28,10 +31,12 @@ private:
         bool done = false;
     };
 
+    static std::thread startThreadOfItsOwn(std::function<void()> body) { return std::thread(std::move(body)); }
     /// Joins the threads whose connections have ended.
     void reap();
 
     const size_t _maxConnections;
+    const ThreadStarter _startThread;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::list<Worker> _workers;

@@ -1,4 +1,5 @@
 #include "server/Connection.h"
+#include "server/ConnectionThreads.h"
 #include "support/StandInServer.h"
 #include "tools/server/ServerTest.h"
 
@@ -149,6 +150,29 @@ TEST_F(ServerConnections, OnlyItsOwnHostIsAnswered) {
         client.send("GET /support2/global/1point7/test.txt HTTP/1.1\r\n" + header + "\r\n\r\n");
         EXPECT_EQ(client.statusLine(), std::string("HTTP/1.1 ") + status) << header;
     }
+}
+
+TEST(ConnectionThreads, AThreadThatCannotBeStartedClosesItsConnectionAndGivesItsPlaceBack) {
+    bool systemHasThreads = false;
+    server::ConnectionThreads threads(1, [&](std::function<void()> body) {
+        if (!std::exchange(systemHasThreads, true))
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(body));
+    });
+    int refused[2];
+    int served[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, refused), 0);
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, served), 0);
+    char byte = 0;
+
+    threads.run(refused[0], [](int) { ADD_FAILURE() << "served without a thread"; });
+    EXPECT_EQ(recv(refused[1], &byte, 1, 0), 0) << "the client still waits";
+    // With room for one connection, this would wait for ever behind the one that never started.
+    threads.run(served[0], [](int socket) { ::send(socket, "!", 1, MSG_NOSIGNAL); });
+    EXPECT_EQ(recv(served[1], &byte, 1, 0), 1);
+    EXPECT_EQ(byte, '!');
+    close(refused[1]);
+    close(served[1]);
 }
 
 } // namespace zd
