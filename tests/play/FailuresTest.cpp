@@ -442,6 +442,7 @@ TEST_F(Failures, ClosingTheWindowOverAFailedChallengeReportAsksFirstAndRetrySend
         player->clickOn(Player::START_GAME);
         scoreOnePoint(*this);
         player->answer(REPORT_FAILED, Player::RETRY);
+        player->answer(REPORT_FAILED, Player::RETRY);
         player->close();
         player->answer("Current progress will not be saved!", Player::NO);
 
