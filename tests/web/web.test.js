@@ -244,6 +244,57 @@ test('a competition game whose save fails is kept, and Retry saves it once, howe
     assert.equal(await page.browser.evaluate(() => zendrill.ccall('probeErrorCount', 'number')), 1);
 });
 
+/** Answers the page's challenge reports with a 500 while `reports.refused`, and counts in `reports.sent` those sent. */
+async function refuseReports(page) {
+    const reports = {refused: true, sent: 0};
+    await page.browser.send('Fetch.enable', {patterns: [{urlPattern: '*/challenges/play*'}]});
+    page.browser.on('Fetch.requestPaused', ({requestId}) => {
+        ++reports.sent;
+        if (reports.refused) page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 500});
+        else page.browser.send('Fetch.continueRequest', {requestId});
+    });
+    return reports;
+}
+
+test('a challenge whose report fails is kept until it is through or the player gives it up', async (t) => {
+    const REPORT_FAILED = 'Could not save your challenge score';
+    const reportFails = (nodes, text) => nodes.some((node) => node.text.includes(text));
+    /** A page on a challenge of its own, at the failure of the challenge's report. */
+    const playChallenge = async () => {
+        const server = await startServer(t);
+        const challenge = await server.openChallenge();
+        const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}&challengeId=${challenge}&gameLength=20`);
+        const reports = await refuseReports(page);
+        await startGame(page, '00:20');
+        await page.skipUntilBelow('00:02', 1000);
+        await page.until(reportFails, [REPORT_FAILED]);
+        return {server, page, reports};
+    };
+    const state = async (server) => (await server.challenges())[0].state;
+
+    // Leaving would lose the answer until Retry has it through.
+    let {server, page, reports} = await playChallenge();
+    assert.equal(await reloadAsks(page), true);
+    await page.shot('report-refused');
+    reports.refused = false;
+    await page.press(await page.art('retryBtn'));
+    while (await state(server) !== 'game_over') await page.play(0.2);
+    assert.equal(reports.sent, 2);
+    assert.equal(await reloadAsks(page), false);
+
+    // OK gives the answer up: Continue goes on at once, and the report is never sent again.
+    ({server, page, reports} = await playChallenge());
+    await page.press(await page.art('okBtn'));
+    await page.play(3);
+    await page.press(await page.art('ZDEndView.EndPopupContinue'));
+    await page.art('ZDStartView.StartBtn');
+    await page.play(2);
+    assert.equal(reportFails(await page.browser.evaluate(() => harness.stage()), 'Please wait'), false);
+    assert.equal(reports.sent, 1);
+    assert.equal(await state(server), 'my_turn');
+    assert.equal(await reloadAsks(page), false);
+});
+
 test('on a dense tablet the bare address opens a practice game, whose tiles follow a finger', async (t) => {
     const server = await startServer(t);
     const page = await Page.open(t, server.url, {width: 1180, height: 820, density: 2, touch: true});
