@@ -306,5 +306,19 @@ TEST_F(GameFlow, OnAPageTheErrorsOfALaterGameAreReportedToo) {
     takeErrors();
 }
 
+TEST_F(GameFlow, ARefusedChallengeReportIsSentAgainOnEveryRetry) {
+    server.on("/api/users/7/challenges/play", {.status = 500});
+    start({{"challengeId", "5"}});
+    playToEnd();
+    for (int retry = 1; retry <= 2; ++retry) {
+        waitForArt("retryBtn");
+        clickArt("retryBtn");
+        runFor(Seconds(2));
+    }
+    waitForArt("retryBtn");
+    EXPECT_THAT(requestedPaths(), testing::Contains("/api/users/7/challenges/play").Times(3));
+    takeErrors();
+}
+
 } // namespace
 } // namespace zd
