@@ -88,7 +88,7 @@ void StandInServer::answerChallenge(int student, int score, int buddy) {
     server::Challenges challenges(*_database);
     for (const server::Challenge& challenge : challenges.of(student)) {
         if (challenge.buddy != buddy) continue;
-        const server::Id game = challenges.issueAnswer(student, challenge.id).id;
+        const server::Id game = challenges.issueAnswer(student, challenge.id).value().id;
         games.activate(student, game);
         games.save(student, game, score, "");
         challenges.report(student, buddy, game);

@@ -12,6 +12,8 @@ namespace {
 /// The app's sign-in fields hold no more, and drop white space.
 constexpr std::ptrdiff_t MAX_CHARACTERS = 20;
 
+constexpr const char* WRONG_CREDENTIALS = "Wrong name or password";
+
 bool canBeTyped(const std::string& text) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
     const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
@@ -22,15 +24,19 @@ bool canBeTyped(const std::string& text) {
 } // namespace
 
 Id Accounts::put(const std::string& name, const std::string& password, const std::string& school, HashCost cost) {
-    if (!canBeTyped(name) || !canBeTyped(password))
-        throw Refusal(UNPROCESSABLE, "A name or password has 1 to 20 characters and no white space");
-    const auto student = _database.first(R"(
+    constexpr const char* SQL = R"(
         INSERT INTO students (name, password_hash, school) VALUES (?1, ?2, ?3)
         ON CONFLICT (name) DO UPDATE SET password_hash = ?2, school = iif(?3 = '', school, ?3)
-        RETURNING id)",
-                                         {name, hashPassword(password, cost), school});
-    _database.query("DELETE FROM tokens WHERE student = ?", {student->number(0)});
-    return student->number(0);
+        RETURNING id)";
+    if (!canBeTyped(name) || !canBeTyped(password))
+        throw Refusal(UNPROCESSABLE, "A name or password has 1 to 20 characters and no white space");
+    const std::string hash = hashPassword(password, cost);
+    Id student = 0;
+    _database.transact([&] {
+        student = _database.first(SQL, {name, hash, school})->number(0);
+        _database.query("DELETE FROM tokens WHERE student = ?", {student});
+    });
+    return student;
 }
 
 std::optional<Student> Accounts::find(const std::string& name) const {
@@ -39,14 +45,26 @@ std::optional<Student> Accounts::find(const std::string& name) const {
     return Student{row->number(0), row->text(1), row->text(2)};
 }
 
-std::string Accounts::signIn(const std::string& name, const std::string& password, std::chrono::seconds lifetime) {
-    const auto student = _database.first("SELECT id, password_hash FROM students WHERE name = ?", {name});
-    if (!student || !passwordMatches(password, student->text(1))) throw Refusal(UNAUTHORIZED, "Wrong name or password");
+std::string Accounts::signIn(const std::string& name, const std::string& password, std::chrono::seconds lifetime,
+                             const std::function<void()>& whileChecking) {
+    // Only while the password is still the one that was checked, as a new password ends every token.
+    constexpr const char* ISSUE = R"(
+        INSERT INTO tokens SELECT ?, id, unixepoch() + ? FROM students WHERE id = ? AND password_hash = ?
+        RETURNING 1)";
+    std::optional<Row> student;
+    _database.transact(
+        [&] { student = _database.first("SELECT id, password_hash FROM students WHERE name = ?", {name}); });
+    if (whileChecking) whileChecking();
+    if (!student || !passwordMatches(password, student->text(1))) throw Refusal(UNAUTHORIZED, WRONG_CREDENTIALS);
 
     std::string token = generateToken();
-    _database.query("DELETE FROM tokens WHERE expires <= unixepoch()");
-    _database.query("INSERT INTO tokens VALUES (?, ?, unixepoch() + ?)",
-                    {hashToken(token), student->number(0), lifetime.count()});
+    bool issued = false;
+    _database.transact([&] {
+        _database.query("DELETE FROM tokens WHERE expires <= unixepoch()");
+        issued =
+            !_database.query(ISSUE, {hashToken(token), lifetime.count(), student->number(0), student->text(1)}).empty();
+    });
+    if (!issued) throw Refusal(UNAUTHORIZED, WRONG_CREDENTIALS);
     return token;
 }
 

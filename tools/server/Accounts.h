@@ -13,6 +13,8 @@ struct Student {
 };
 
 /// The students and their tokens. Passwords and tokens are kept only as hashes; names are the same in any case.
+/// Working out a password's hash takes long on purpose, so the calls that do it take the database only for moments,
+/// in transactions of their own, and must not be made inside one.
 class Accounts {
 public:
     explicit Accounts(Database& database) : _database(database) {}
@@ -21,8 +23,9 @@ public:
     Id put(const std::string& name, const std::string& password, const std::string& school, HashCost cost);
     std::optional<Student> find(const std::string& name) const;
 
-    /// A new token for the student with this name and password.
-    std::string signIn(const std::string& name, const std::string& password, std::chrono::seconds lifetime);
+    /// A new token for the student with this name and password. `whileChecking` runs while the password is checked.
+    std::string signIn(const std::string& name, const std::string& password, std::chrono::seconds lifetime,
+                       const std::function<void()>& whileChecking = {});
     /// Ends this token only, so that the student stays signed in elsewhere.
     void signOut(const std::string& token);
     /// Refuses a token that is unknown or has expired.

@@ -62,10 +62,14 @@ Answer Answer::json(const Json& value, Status status) {
     return {status, value.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
+Answer Answer::failure(Status status, const char* reason) {
+    return json(Json::object({{"errors", Json::array({reason})}}), status);
+}
+
 const std::vector<Api::Route> Api::ROUTES = {
-    {Method::Get, "/support2/global/1point7/[^/]+", &Api::probe},
-    {Method::Post, "/api/app_version/validate", &Api::checkVersion},
-    {Method::Post, "/oauth/token", &Api::grantToken},
+    {Method::Get, "/support2/global/1point7/[^/]+", &Api::probe, Locking::None},
+    {Method::Post, "/api/app_version/validate", &Api::checkVersion, Locking::None},
+    {Method::Post, "/oauth/token", &Api::grantToken, Locking::None},
     {Method::Get, "/tokens/setup", &Api::userInfo},
     {Method::Get, "/tokens/reset", &Api::signOut},
     {Method::Post, "/api/games", &Api::newGame},
@@ -82,7 +86,7 @@ const std::vector<Api::Route> Api::ROUTES = {
     {Method::Delete, "/api/users/([0-9]+)/friend_requests/([0-9]+)", &Api::declineInvitation},
     {Method::Get, "/api/users/([0-9]+)/challenges", &Api::listChallenges},
     {Method::Post, "/api/users/([0-9]+)/challenges/play", &Api::reportChallenge},
-    {Method::Get, "/avatars/([0-9]+)-([0-9]+)-([0-9]+)\\.png", &Api::avatar},
+    {Method::Get, "/avatars/([0-9]+)-([0-9]+)-([0-9]+)\\.png", &Api::avatar, Locking::None},
     {Method::Post, "/api/v3/projects/([^/]+)/notices", &Api::takeNotice},
 };
 
@@ -114,7 +118,9 @@ Answer Api::checkVersion(const Call& call) {
 Answer Api::grantToken(const Call& call) {
     const Fields grant = call.body();
     if (grant.text("grant_type") != "password") throw Refusal(BAD_REQUEST, "No such grant_type");
-    const std::string token = _accounts.signIn(grant.text("username"), grant.text("password"), _options.tokenLifetime);
+    // The password is checked outside the database, as a class that signs in at once would hold up every call.
+    const std::string token = _accounts.signIn(grant.text("username"), grant.text("password"), _options.tokenLifetime,
+                                               _options.duringPasswordCheck);
     return Answer::json(
         {{"access_token", token}, {"token_type", "bearer"}, {"expires_in", _options.tokenLifetime.count()}});
 }
@@ -134,9 +140,12 @@ Answer Api::newGame(const Call& call) {
     const Id student = player(call, body.number("user_id"));
     requireCompetition(body);
     const std::string letters = _options.letters.empty() ? Games::dealLetters() : _options.letters;
-    const Game game = body.has("challenge_id") ? _challenges.issueAnswer(student, body.number("challenge_id"))
-                                               : _games.issue(student, letters);
-    return Answer::json({{"id", game.id}, {"letters", game.letters}}, CREATED);
+    const std::optional<Game> game = body.has("challenge_id")
+                                         ? _challenges.issueAnswer(student, body.number("challenge_id"))
+                                         : _games.issue(student, letters);
+    // Not a refusal, which would undo the answer that the challenge has just been given.
+    if (!game) return Answer::failure(CONFLICT, "The challenge has been answered");
+    return Answer::json({{"id", game->id}, {"letters", game->letters}}, CREATED);
 }
 
 Answer Api::activateGame(const Call& call) {

@@ -13,18 +13,23 @@ struct Answer {
     const char* type = "application/json";
 
     static Answer json(const Json& value, Status status = OK);
+    static Answer failure(Status status, const char* reason);
 };
 
-/// Answers each call that the app makes, or throws a `Refusal`. Every call runs inside a transaction.
+/// Answers each call that the app makes, or throws a `Refusal`.
 class Api {
 public:
     enum class Method { Get, Post, Put, Delete };
+    /// Whether the server runs an answer inside one transaction, which holds up every other call that needs the
+    /// database. `None` is for an answer that needs none, or takes it only for moments of its own.
+    enum class Locking { Transaction, None };
 
     struct Route {
         Method method;
         /// A regular expression for the whole path.
         const char* path;
         Answer (Api::*answer)(const Call&);
+        Locking locking = Locking::Transaction;
     };
 
     static const std::vector<Route> ROUTES;

@@ -29,13 +29,19 @@ std::vector<Challenge> Challenges::of(Id student) const {
     return challenges;
 }
 
-Game Challenges::issueAnswer(Id student, Id challenge) {
+std::optional<Game> Challenges::issueAnswer(Id student, Id challenge) {
     constexpr const char* SQL = R"(
         SELECT letters FROM challenges JOIN games ON games.id = opening_game
         WHERE challenges.id = ? AND challengee = ? AND answering_game IS NULL)";
     const auto opening = _database.first(SQL, {challenge, student});
     if (!opening) throw Refusal(NOT_FOUND, "No such challenge is waiting");
-    return _games.issue(student, opening->text(0), challenge);
+
+    const auto issued = _database.first("SELECT id FROM games WHERE answers = ? ORDER BY id", {challenge});
+    if (!issued) return _games.issue(student, opening->text(0), challenge);
+    const Game game = _games.get(student, issued->number(0));
+    if (!game.score) return game;
+    answer(0, game);
+    return std::nullopt;
 }
 
 void Challenges::report(Id student, Id buddy, Id id) {

@@ -21,8 +21,10 @@ public:
     /// One challenge a buddy, the most pressing: the student's turn, else the buddy's turn, else the latest result.
     std::vector<Challenge> of(Id student) const;
 
-    /// The game with which the student answers a challenge that waits for them.
-    Game issueAnswer(Id student, Id challenge);
+    /// The game with which the student answers a challenge that waits for them. There is one: asked again, as by an
+    /// app that was ended during the game, it gives the same game. Nothing once that game is saved, which then
+    /// answers the challenge, as its report was lost.
+    std::optional<Game> issueAnswer(Id student, Id challenge);
 
     /// Enters a saved game as the answer that it was issued for, or else as a new challenge. It counts once.
     /// An answer need not name the buddy (0), whom the web page does not know.

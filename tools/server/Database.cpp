@@ -72,19 +72,32 @@ Value columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// The database, and the files that SQLite keeps beside it or may find there from an earlier run.
+std::vector<std::string> filesOf(const std::filesystem::path& database) {
+    const std::string name = database.string();
+    return {name, name + "-wal", name + "-shm", name + "-journal"};
+}
+
+/// SQLite would follow a link to wherever it leads, and make the file there if it is missing.
+void refuseLink(const std::filesystem::path& path) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path)))
+        throw std::runtime_error(path.string() + " is a symbolic link, which the server does not follow");
+}
+
 /// Makes the database readable by its owner only, whatever the folder and the process's umask would give it. A new
-/// file is made so from the start. One that exists is changed by name only: closing a descriptor of it would drop
-/// the locks that this process's own connections hold on it. SQLite gives the journal and write-ahead files that it
-/// makes the mode of the database; those left from before are changed too.
+/// file is made so from the start, and SQLite gives the files that it makes beside it the same mode. Those that exist
+/// are changed by name only: closing a descriptor of one would drop the locks that this process's own connections
+/// hold on it.
 void makePrivate(const std::filesystem::path& database) {
-    const int made = open(database.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    for (const std::string& path : filesOf(database)) refuseLink(path);
+    const int made = open(database.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0)
         close(made);
     else if (errno != EEXIST)
         throw std::system_error(errno, std::generic_category(), "Could not make " + database.string());
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        const std::string path = database.string() + suffix;
-        if (chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT)
+    for (const std::string& path : filesOf(database)) {
+        // Nor through a link that has taken the name's place since.
+        if (fchmodat(AT_FDCWD, path.c_str(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
             throw std::system_error(errno, std::generic_category(), "Could not protect " + path);
     }
 }
@@ -93,12 +106,16 @@ void makePrivate(const std::filesystem::path& database) {
 
 Database::Database(const std::string& folder) : _connection(nullptr, sqlite3_close) {
     namespace fs = std::filesystem;
-    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    const fs::path named = fs::path(folder).has_filename() ? fs::path(folder) : fs::path(folder).parent_path();
+    refuseLink(named);
+    if (fs::create_directories(named)) fs::permissions(named, fs::perms::owner_all);
 
-    const fs::path path = fs::absolute(folder) / "server.sqlite";
+    // The folders above may be links, as a home often is; SQLite is then given the path that has none.
+    const fs::path path = fs::canonical(named) / "server.sqlite";
     makePrivate(path);
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open(path.c_str(), &connection);
+    const int opened = sqlite3_open_v2(path.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     _connection.reset(connection);
     check(opened);
     check(sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS));

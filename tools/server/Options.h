@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace zd::server {
@@ -41,6 +42,8 @@ struct Options {
     /// The app reuses a token for 118 minutes.
     std::chrono::seconds tokenLifetime = std::chrono::hours(2);
     HashCost hashCost = HashCost::Standard;
+    /// Runs on a sign-in's thread while its password is checked, outside the database, so that a test can hold it.
+    std::function<void()> duringPasswordCheck;
 };
 
 } // namespace zd::server

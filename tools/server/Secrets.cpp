@@ -1,6 +1,7 @@
 #include "server/Secrets.h"
 
 #include <array>
+#include <semaphore>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -28,6 +29,24 @@ std::string toHex(const Bytes& bytes) {
     return sodium_bin2hex(text, sizeof text, bytes.data(), bytes.size());
 }
 
+/// A password's hash takes 64 MiB of fresh memory while it is worked out, which the system must find and then take
+/// back. More than two at once stall every other thread of the server: with three, the crowd of a few classes signing
+/// in held up even the probe for a second or more, while two keep it to a moment and still halve their wait.
+constexpr std::ptrdiff_t HASHES_AT_ONCE = 2;
+
+/// Holds one of the places in which a hash may be worked out, for as long as it lives.
+class HashingTurn {
+public:
+    HashingTurn() { turns().acquire(); }
+    ~HashingTurn() { turns().release(); }
+
+private:
+    static std::counting_semaphore<>& turns() {
+        static std::counting_semaphore<> turns(HASHES_AT_ONCE);
+        return turns;
+    }
+};
+
 } // namespace
 
 size_t randomBelow(size_t count) {
@@ -45,6 +64,7 @@ std::string generatePassword() {
 std::string hashPassword(const std::string& password, HashCost cost) {
     requireSodium();
     const bool minimal = cost == HashCost::Minimal;
+    const HashingTurn turn;
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(),
                           minimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -55,6 +75,7 @@ std::string hashPassword(const std::string& password, HashCost cost) {
 
 bool passwordMatches(const std::string& password, const std::string& hash) {
     requireSodium();
+    const HashingTurn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -23,10 +23,6 @@ void reuseAddress(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-Answer failure(Status status, const char* reason) {
-    return Answer::json(Json::object({{"errors", Json::array({reason})}}), status);
-}
-
 void send(const Answer& answer, httplib::Response& response) {
     response.status = answer.status;
     response.set_content(answer.body, answer.type);
@@ -146,16 +142,16 @@ private:
 
     /// A refusal for a request that no route should see.
     std::optional<Answer> screen(const httplib::Request& request) const {
-        if (!request.has_header("Host")) return failure(BAD_REQUEST, "The request must name its host");
+        if (!request.has_header("Host")) return Answer::failure(BAD_REQUEST, "The request must name its host");
         if (!namesThisServer(request.get_header_value("Host"), _port))
-            return failure(MISDIRECTED, "This server is not that host");
+            return Answer::failure(MISDIRECTED, "This server is not that host");
         // The limit holds only for a body of a given length: one in chunks would be read whole, however big.
         if (request.has_header("Transfer-Encoding"))
-            return failure(LENGTH_REQUIRED, "The body must come with its length");
+            return Answer::failure(LENGTH_REQUIRED, "The body must come with its length");
         // The library would unpack a compressed body whole, to a thousand times the limit.
         if (const std::string encoding = request.get_header_value("Content-Encoding");
             !encoding.empty() && encoding != "identity")
-            return failure(UNSUPPORTED_MEDIA_TYPE, "The body must not be compressed");
+            return Answer::failure(UNSUPPORTED_MEDIA_TYPE, "The body must not be compressed");
         return std::nullopt;
     }
 
@@ -174,14 +170,15 @@ private:
     Answer respond(const Api::Route& route, const httplib::Request& request) {
         try {
             const Call call(request);
+            if (route.locking == Api::Locking::None) return (_api.*route.answer)(call);
             Answer answer;
             _database.transact([&] { answer = (_api.*route.answer)(call); });
             return answer;
         } catch (const Refusal& refusal) {
-            return failure(refusal.status, refusal.what());
+            return Answer::failure(refusal.status, refusal.what());
         } catch (const std::exception& error) {
             fmt::print(stderr, "{} {}: {}\n", request.method, route.path, error.what());
-            return failure(SERVER_ERROR, "The server failed");
+            return Answer::failure(SERVER_ERROR, "The server failed");
         }
     }
 

@@ -40,7 +40,7 @@ void addUser(const Options& options, const NewUser& user) {
         password = generatePassword();
 
     Database database(options.dataFolder);
-    database.transact([&] { Accounts(database).put(user.name, password, user.school, options.hashCost); });
+    Accounts(database).put(user.name, password, user.school, options.hashCost);
     if (!user.readsPassword) std::cout << password << '\n';
 }
 

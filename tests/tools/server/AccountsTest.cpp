@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <semaphore>
 
 namespace zd {
 
@@ -37,6 +39,38 @@ TEST_F(ServerAccounts, ATokenEndsBySignOutPasswordResetOrAge) {
     _server.options().tokenLifetime = {};
     _server.start();
     EXPECT_FALSE(works(enrol("zara")));
+}
+
+TEST_F(ServerAccounts, ASignInHoldsUpNoOneWhileItChecksThePassword) {
+    std::binary_semaphore checking{0};
+    std::binary_semaphore checked{0};
+    _server.options().duringPasswordCheck = [&] {
+        checking.release();
+        checked.acquire();
+    };
+    _server.start();
+    const auto holdSignIn = [&](const char* password, const std::function<void()>& meanwhile) {
+        auto reply = std::async(std::launch::async, [&, password] { return grant("Mia", password); });
+        checking.acquire();
+        // Caught, as the sign-in would otherwise be held for ever.
+        try {
+            meanwhile();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        checked.release();
+        return reply.get().status;
+    };
+
+    EXPECT_EQ(holdSignIn("Mia-password",
+                         [&] {
+                             EXPECT_EQ(fetch(_server.url(), "GET", "/support2/global/1point7/ping?timestamp=1").body,
+                                       "online\n");
+                             EXPECT_EQ(call(_leo, "GET", _leo.path("top_scores")).body, "[]");
+                         }),
+              200);
+    // A new password that comes during the check ends the token that the old one was about to get.
+    EXPECT_EQ(holdSignIn("Mia-password", [&] { _server.addUser("Mia", "changed"); }), 401);
 }
 
 TEST_F(ServerAccounts, NoPasswordOrTokenIsStored) {

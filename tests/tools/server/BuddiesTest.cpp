@@ -103,15 +103,28 @@ TEST_F(ServerBuddies, AChallengeIsAnsweredOnTheSameLettersAndCountsOnce) {
 
     const int challenge = challengeOf(_leo);
     EXPECT_EQ(newGame(_mia, challenge).status, 404);
-    EXPECT_EQ(newGame(_leo, challenge).json().at("letters"), issued.at("letters"));
+    const Json answering = newGame(_leo, challenge).json();
+    EXPECT_EQ(answering.at("letters"), issued.at("letters"));
+    // Asked again, as by an app that was ended during the game, the server gives the same game: no second try.
     const int answer = play(_leo, 95, challenge);
-    const int secondTry = play(_leo, 300, challenge);
+    EXPECT_EQ(answer, answering.at("id"));
     for (int i = 0; i < 2; ++i) EXPECT_EQ(report(_leo, _mia.id, answer).status, 200);
-    EXPECT_EQ(report(_leo, _mia.id, secondTry).status, 409);
     EXPECT_EQ(newGame(_leo, challenge).status, 404);
     EXPECT_EQ(standing(_mia, _leo), (Json{"game_over", 120, 95}));
     EXPECT_EQ(standing(_leo, _mia), (Json{"game_over", 95, 120}));
     EXPECT_EQ(read(_leo, "user_status").at("requestedChallenges"), 0);
+}
+
+TEST_F(ServerBuddies, ASavedAnswerWhoseReportWasLostStillAnswersOnce) {
+    _server.makeBuddies(_mia.id, _leo.id);
+    _server.addGame(_mia.id, 120, _leo.id);
+    const int challenge = challengeOf(_leo);
+    const int answer = play(_leo, 30, challenge);
+    EXPECT_EQ(newGame(_leo, challenge).status, 409);
+    EXPECT_EQ(standing(_mia, _leo), (Json{"game_over", 120, 30}));
+    EXPECT_EQ(newGame(_leo, challenge).status, 404);
+    EXPECT_EQ(report(_leo, _mia.id, answer).status, 200);
+    EXPECT_EQ(_server.challengeScores(_leo.id), std::vector{30});
 }
 
 TEST_F(ServerBuddies, AGameChallengesOneBuddyAndNoStranger) {

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <map>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zd {
@@ -122,8 +124,11 @@ TEST(ServerData, IsForItsOwnerOnlyWhateverTheFolder) {
             EXPECT_EQ(static_cast<int>(entry.status().permissions()), 0600) << entry.path().filename() << ' ' << when;
     };
     {
+        // Whatever the process's own mask would let through.
+        const mode_t mask = umask(0);
         server::Database database(folder.path());
-        database.transact([&] { server::Accounts(database).put("zara", "secret", "", server::HashCost::Minimal); });
+        umask(mask);
+        server::Accounts(database).put("zara", "secret", "", server::HashCost::Minimal);
         EXPECT_EQ(folder.fileNames(),
                   (std::multiset<std::string>{"server.sqlite", "server.sqlite-shm", "server.sqlite-wal"}));
         expectPrivate("while open");
@@ -133,6 +138,50 @@ TEST(ServerData, IsForItsOwnerOnlyWhateverTheFolder) {
                     fs::perm_options::add);
     const server::Database again(folder.path());
     expectPrivate("opened again");
+}
+
+TEST(ServerData, RefusesALinkForItsFolderOrFilesAndChangesNothingWhereItLeads) {
+    namespace fs = std::filesystem;
+    // Everything in a folder: each file's name, mode, and a hash of its bytes.
+    const auto contents = [](const fs::path& folder) {
+        std::map<std::string, std::pair<int, size_t>> contents;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            std::string bytes;
+            if (entry.is_regular_file()) {
+                std::ifstream file(entry.path(), std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(file), {});
+            }
+            contents[entry.path()] = {static_cast<int>(entry.status().permissions()), std::hash<std::string>()(bytes)};
+        }
+        return contents;
+    };
+    const std::pair<const char*, const char*> links[] = {{"data", "folder"},
+                                                         {"data/server.sqlite", "file"},
+                                                         {"data/server.sqlite", "missing"},
+                                                         {"data/server.sqlite-wal", "missing"},
+                                                         {"data/server.sqlite-shm", "file"}};
+    for (const auto& [link, target] : links) {
+        SCOPED_TRACE(std::string(link) + " -> " + target);
+        const TemporaryFolder root;
+        const fs::path elsewhere = fs::path(root.path()) / "elsewhere";
+        fs::create_directories(elsewhere / "folder");
+        std::ofstream(elsewhere / "file") << "someone else's";
+        fs::permissions(elsewhere / "file", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        fs::create_directories(root.path() + "/data");
+        fs::remove(root.path() + "/" + link);
+        fs::create_symlink(elsewhere / target, root.path() + "/" + link);
+        const auto before = contents(elsewhere);
+
+        EXPECT_THAT([&] { server::Database{root.path() + "/data"}; },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is a symbolic link")));
+        EXPECT_EQ(contents(elsewhere), before);
+    }
+
+    // A link above the folder leads to it, as a home folder often is one.
+    const TemporaryFolder root;
+    fs::create_directory_symlink(root.path(), root.path() + "/home");
+    const server::Database database(root.path() + "/home/data/");
+    EXPECT_THAT(root.fileNames(), testing::Contains("server.sqlite"));
 }
 
 class ServerProgram : public ServerTest {
