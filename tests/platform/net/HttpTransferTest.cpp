@@ -13,16 +13,21 @@ namespace {
 
 using Fault = LoopbackServer::Answer::Fault;
 
+/// Has the socket listen on a free loopback port, and gives its address.
+std::string listenOnLoopback(int listener) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    listen(listener, 1);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
 /// Answers a GET and keeps its connection alive, but hangs up on a POST without a word.
 class ForgetfulServer {
 public:
     ForgetfulServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        listen(_listener, 1);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        url = listenOnLoopback(_listener);
         _acceptor = std::thread([this] {
             for (int peer = 0; (peer = accept(_listener, nullptr, nullptr)) >= 0;)
                 _peers.emplace_back(peer, [this, peer] { serve(peer); });
@@ -65,12 +70,7 @@ public:
     static constexpr size_t NO_BODY = 0;
 
     explicit HeavyServer(std::string head, size_t bodyBytes = NO_BODY) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        listen(_listener, 1);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        url = listenOnLoopback(_listener);
         _server = std::thread([this, head = std::move(head), bodyBytes] {
             _peer = accept(_listener, nullptr, nullptr);
             char request[4096];
