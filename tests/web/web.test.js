@@ -258,6 +258,8 @@ async function refuseReports(page) {
 
 test('a challenge whose report fails is kept until it is through or the player gives it up', async (t) => {
     const REPORT_FAILED = 'Could not save your challenge score';
+    // In seconds: the page's input library counts a press so soon after the last, and near it, as a double click's.
+    const DOUBLE_CLICK_TIME = 0.5;
     const reportFails = (nodes, text) => nodes.some((node) => node.text.includes(text));
     /** A page on a challenge of its own, at the failure of the challenge's report. */
     const playChallenge = async () => {
@@ -272,14 +274,25 @@ test('a challenge whose report fails is kept until it is through or the player g
     };
     const state = async (server) => (await server.challenges())[0].state;
 
-    // Leaving would lose the answer until Retry has it through.
+    // Leaving would lose the answer until Retry has it through, however often the server refuses it.
     let {server, page, reports} = await playChallenge();
     assert.equal(await reloadAsks(page), true);
     await page.shot('report-refused');
-    reports.refused = false;
-    await page.press(await page.art('retryBtn'));
-    while (await state(server) !== 'game_over') await page.play(0.2);
-    assert.equal(reports.sent, 2);
+    // The server refuses two Retries, and takes the third.
+    const RETRY_REFUSED = [true, true, false];
+    for (const refused of RETRY_REFUSED) {
+        reports.refused = refused;
+        // A refusal brings the popup back under the pointer. A press there within the double-click time would be a
+        // double click's second, which the page drops when the first click has brought up what lies there.
+        await page.play(DOUBLE_CLICK_TIME);
+        await page.press(await page.art('retryBtn'));
+        // The saving popup shows until the answer comes.
+        await page.until((nodes, failed, refused) => nodes.some(({text}) => text.includes(failed)) === refused &&
+                                                     !nodes.some(({text}) => text.includes('Please wait')),
+                         [REPORT_FAILED, refused]);
+    }
+    assert.equal(reports.sent, 1 + RETRY_REFUSED.length);
+    assert.deepEqual((await server.challenges()).map(({state}) => state), ['game_over']);
     assert.equal(await reloadAsks(page), false);
 
     // OK gives the answer up: Continue goes on at once, and the report is never sent again.
