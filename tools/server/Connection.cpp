@@ -25,8 +25,8 @@ void describe(const sockaddr_in& address, std::string& ip, int& port) {
 
 } // namespace
 
-Connection::Connection(int socket, int stop, const Options& options)
-    : _socket(socket), _stop(stop), _options(options) {}
+Connection::Connection(int socket, int stop, const Options& options, std::function<void()> heard)
+    : _socket(socket), _stop(stop), _options(options), _heard(std::move(heard)) {}
 
 Connection::Head Connection::readHead() {
     const Clock::time_point deadline = Clock::now() + _options.headTimeout;
@@ -103,7 +103,10 @@ ssize_t Connection::read(char* bytes, size_t size) {
 }
 
 ssize_t Connection::write(const char* bytes, size_t size) {
-    if (!_answerDeadline) _answerDeadline = Clock::now() + _options.answerTimeout;
+    if (!_answerDeadline) {
+        _answerDeadline = Clock::now() + _options.answerTimeout;
+        _heard();
+    }
     for (size_t sent = 0; sent < size;) {
         if (!await(POLLOUT, *_answerDeadline)) return -1;
         const ssize_t written = send(_socket, bytes + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);

@@ -3,6 +3,7 @@
 #include "server/Options.h"
 
 #include <chrono>
+#include <functional>
 #include <httplib.h>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@ public:
     /// The most that is read after a head, whatever the request says of its body.
     static constexpr size_t MAX_BODY = 1 << 20;
 
-    /// `stop` is a descriptor that becomes readable, for good, when the server stops.
-    Connection(int socket, int stop, const Options& options);
+    /// `stop` is a descriptor that becomes readable, for good, when the server stops. `heard` is called as the answer
+    /// begins, when the request has been read.
+    Connection(int socket, int stop, const Options& options, std::function<void()> heard);
 
     enum class Head { Whole, RequestLineTooLong, TooLarge, Cut };
     /// Reads up to the blank line that ends the head. `Cut` when the client left, the deadline passed, or the server
@@ -47,6 +49,7 @@ private:
     const int _socket;
     const int _stop;
     const Options& _options;
+    const std::function<void()> _heard;
     /// The head, and whatever came after it in the same reads.
     std::string _head;
     size_t _given = 0;

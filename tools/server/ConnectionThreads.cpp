@@ -1,5 +1,6 @@
 #include "server/ConnectionThreads.h"
 
+#include <algorithm>
 #include <sys/socket.h>
 #include <system_error>
 #include <unistd.h>
@@ -24,15 +25,22 @@ ConnectionThreads::~ConnectionThreads() {
     reap();
 }
 
-void ConnectionThreads::run(int socket, std::function<void(int socket)> serve) {
+void ConnectionThreads::run(int socket, Serve serve) {
     std::unique_lock lock(_mutex);
+    if (_running >= _maxConnections) cutOffTheSlowest();
     _changed.wait(lock, [this] { return _running < _maxConnections || _stopped; });
     reap();
     if (_stopped) return end(socket);
-    Worker& worker = _workers.emplace_back();
+    Worker& worker = _workers.emplace_back(Worker{.socket = socket});
+    const auto heard = [this, &worker] {
+        const std::lock_guard hearing(_mutex);
+        worker.hearing = false;
+    };
     try {
-        worker.thread = _startThread([this, &worker, socket, serve = std::move(serve)] {
-            serve(socket);
+        worker.thread = _startThread([this, &worker, heard, socket, serve = std::move(serve)] {
+            serve(socket, heard);
+            // Before the socket closes, so that no cut-off can reach its number once it is another connection's.
+            heard();
             end(socket);
             const std::lock_guard ending(_mutex);
             worker.done = true;
@@ -51,6 +59,17 @@ void ConnectionThreads::stop() {
     const std::lock_guard lock(_mutex);
     _stopped = true;
     _changed.notify_all();
+}
+
+void ConnectionThreads::cutOffTheSlowest() {
+    const auto slowest = std::min_element(_workers.begin(), _workers.end(), [](const Worker& a, const Worker& b) {
+        // Those that are not waiting come last.
+        return a.hearing && (!b.hearing || a.since < b.since);
+    });
+    if (slowest == _workers.end() || !slowest->hearing) return;
+    // Its thread's waits end at once, as its client seems to have left.
+    shutdown(slowest->socket, SHUT_RDWR);
+    slowest->hearing = false;
 }
 
 void ConnectionThreads::reap() {

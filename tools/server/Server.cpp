@@ -122,12 +122,12 @@ public:
 private:
     /// Comes from the library's own thread, which accepts the connections.
     bool process_and_close_socket(socket_t socket) override {
-        _threads.run(socket, [this](int socket) { serve(socket); });
+        _threads.run(socket, [this](int socket, const std::function<void()>& heard) { serve(socket, heard); });
         return true;
     }
 
-    void serve(int socket) {
-        Connection connection(socket, _stopSignal.descriptor(), _options);
+    void serve(int socket, const std::function<void()>& heard) {
+        Connection connection(socket, _stopSignal.descriptor(), _options, heard);
         switch (connection.readHead()) {
         case Connection::Head::Whole: break;
         case Connection::Head::RequestLineTooLong: return connection.refuse(URI_TOO_LONG, "URI Too Long");

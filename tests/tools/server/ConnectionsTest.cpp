@@ -94,6 +94,19 @@ TEST_F(ServerConnections, ASlowClientIsCutOffAndTheNextIsAnsweredWhenEveryThread
     EXPECT_EQ(waiting.get().status, 404);
 }
 
+TEST_F(ServerConnections, WithEveryThreadTakenANewClientCutsOffTheOneThatHasTakenLongestOverItsRequest) {
+    _server.options().headTimeout = std::chrono::hours(1);
+    _server.start();
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 2; ++i) {
+        slow.push_back(std::make_unique<RawClient>(_server.port()));
+        EXPECT_TRUE(slow.back()->send("GET /api/"));
+    }
+    // Without a cut-off this would wait for the deadline, an hour away.
+    EXPECT_EQ(fetch(_server.url(), "GET", "/").status, 404);
+    EXPECT_EQ(slow.front()->answer(), "");
+}
+
 TEST_F(ServerConnections, AStopEndsEveryConnectionWhateverItsClientDoes) {
     _server.options().headTimeout = std::chrono::hours(1);
     _server.start();
@@ -165,10 +178,10 @@ TEST(ConnectionThreads, AThreadThatCannotBeStartedClosesItsConnectionAndGivesIts
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, served), 0);
     char byte = 0;
 
-    threads.run(refused[0], [](int) { ADD_FAILURE() << "served without a thread"; });
+    threads.run(refused[0], [](int, const auto&) { ADD_FAILURE() << "served without a thread"; });
     EXPECT_EQ(recv(refused[1], &byte, 1, 0), 0) << "the client still waits";
     // With room for one connection, this would wait for ever behind the one that never started.
-    threads.run(served[0], [](int socket) { ::send(socket, "!", 1, MSG_NOSIGNAL); });
+    threads.run(served[0], [](int socket, const auto&) { ::send(socket, "!", 1, MSG_NOSIGNAL); });
     EXPECT_EQ(recv(served[1], &byte, 1, 0), 1);
     EXPECT_EQ(byte, '!');
     close(refused[1]);
