@@ -62,11 +62,10 @@ void ConnectionThreads::stop() {
 }
 
 void ConnectionThreads::cutOffTheSlowest() {
-    const auto slowest = std::min_element(_workers.begin(), _workers.end(), [](const Worker& a, const Worker& b) {
-        // Those that are not waiting come last.
-        return a.hearing && (!b.hearing || a.since < b.since);
-    });
-    if (slowest == _workers.end() || !slowest->hearing) return;
+    // The workers are in the order that their connections came, so the first still waiting has waited longest.
+    const auto slowest =
+        std::find_if(_workers.begin(), _workers.end(), [](const Worker& worker) { return worker.hearing; });
+    if (slowest == _workers.end()) return;
     // Its thread's waits end at once, as its client seems to have left.
     shutdown(slowest->socket, SHUT_RDWR);
     slowest->hearing = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <list>
@@ -34,7 +33,6 @@ public:
 private:
     struct Worker {
         int socket;
-        std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
         /// Still waiting for its client's request, and so its socket is still open.
         bool hearing = true;
         bool done = false;
