@@ -231,10 +231,12 @@ std::shared_ptr<const Site::File> Site::load(const fs::path& real) {
         kept.lastUse = ++_uses;
         loading = kept.loading;
     }
-    // Read and compressed once however many ask for it at the same time, and outside the lock, so that a big file
-    // holds up only those who ask for it.
-    std::call_once(loading->once, [&] { loading->file = read(real); });
-    keep(real, *loading);
+    // Read, compressed and counted once however many ask for it at the same time, and outside the lock, so that a big
+    // file holds up only those who ask for it.
+    std::call_once(loading->once, [&] {
+        loading->file = read(real);
+        keep(real, *loading);
+    });
     return loading->file;
 }
 
