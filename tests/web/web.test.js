@@ -185,24 +185,29 @@ test('a competition game is played by mouse from the loading screen to the end, 
 });
 
 /**
- * Holds every save of a score on its way out, and lets it through, answers it with an error, or keeps it unanswered,
- * as `saves.fate` says. `saves.bodies` are those that the page sent.
+ * Holds every request to an address of the pattern on its way out, and lets it through, answers it with an error, or
+ * keeps it unanswered, as `held.fate` says. `held.bodies` are those that the page sent.
  */
-async function holdSaves(page) {
-    const saves = {fate: 'pass', bodies: []};
-    await page.browser.send('Fetch.enable', {patterns: [{urlPattern: '*/api/games/*/finalise*'}]});
+async function holdRequests(page, urlPattern, fate = 'pass') {
+    const held = {fate, bodies: []};
+    await page.browser.send('Fetch.enable', {patterns: [{urlPattern}]});
     page.browser.on('Fetch.requestPaused', ({requestId, request}) => {
-        saves.bodies.push(request.postData);
-        if (saves.fate === 'pass') page.browser.send('Fetch.continueRequest', {requestId});
-        if (saves.fate === 'refuse') page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 500});
+        held.bodies.push(request.postData);
+        if (held.fate === 'pass') page.browser.send('Fetch.continueRequest', {requestId});
+        if (held.fate === 'refuse') page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 500});
     });
-    return saves;
+    return held;
+}
+
+/** Whether a text shown holds `text`. It needs nothing around it, so that `page.until` can run it in the page. */
+function showsText(nodes, text) {
+    return nodes.some((node) => node.text.includes(text));
 }
 
 test('a competition game whose save fails is kept, and Retry saves it once, however the save failed', async (t) => {
     const server = await startServer(t);
     const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}&gameLength=20`);
-    const saves = await holdSaves(page);
+    const saves = await holdRequests(page, '*/api/games/*/finalise*');
     const setOffline = (offline) => page.browser.send('Network.emulateNetworkConditions',
         {offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
     await page.browser.send('Network.enable');
@@ -219,7 +224,7 @@ test('a competition game whose save fails is kept, and Retry saves it once, howe
         saves.fate = failure.fate;
         saves.bodies = [];
         await page.skipUntilBelow('00:02', 1000);
-        await page.until((nodes, text) => nodes.some((node) => node.text.includes(text)), [failure.text], failure.hurry);
+        await page.until(showsText, [failure.text], failure.hurry);
         const retry = await page.art('retryBtn');
         await page.shot(`save-${failure.name}`);
         assert.equal((await server.topScores()).length, game, failure.name);
@@ -244,32 +249,19 @@ test('a competition game whose save fails is kept, and Retry saves it once, howe
     assert.equal(await page.browser.evaluate(() => zendrill.ccall('probeErrorCount', 'number')), 1);
 });
 
-/** Answers the page's challenge reports with a 500 while `reports.refused`, and counts in `reports.sent` those sent. */
-async function refuseReports(page) {
-    const reports = {refused: true, sent: 0};
-    await page.browser.send('Fetch.enable', {patterns: [{urlPattern: '*/challenges/play*'}]});
-    page.browser.on('Fetch.requestPaused', ({requestId}) => {
-        ++reports.sent;
-        if (reports.refused) page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 500});
-        else page.browser.send('Fetch.continueRequest', {requestId});
-    });
-    return reports;
-}
-
 test('a challenge whose report fails is kept until it is through or the player gives it up', async (t) => {
     const REPORT_FAILED = 'Could not save your challenge score';
     // In seconds: the page's input library counts a press so soon after the last, and near it, as a double click's.
     const DOUBLE_CLICK_TIME = 0.5;
-    const reportFails = (nodes, text) => nodes.some((node) => node.text.includes(text));
     /** A page on a challenge of its own, at the failure of the challenge's report. */
     const playChallenge = async () => {
         const server = await startServer(t);
         const challenge = await server.openChallenge();
         const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}&challengeId=${challenge}&gameLength=20`);
-        const reports = await refuseReports(page);
+        const reports = await holdRequests(page, '*/challenges/play*', 'refuse');
         await startGame(page, '00:20');
         await page.skipUntilBelow('00:02', 1000);
-        await page.until(reportFails, [REPORT_FAILED]);
+        await page.until(showsText, [REPORT_FAILED]);
         return {server, page, reports};
     };
     const state = async (server) => (await server.challenges())[0].state;
@@ -281,7 +273,7 @@ test('a challenge whose report fails is kept until it is through or the player g
     // The server refuses two Retries, and takes the third.
     const RETRY_REFUSED = [true, true, false];
     for (const refused of RETRY_REFUSED) {
-        reports.refused = refused;
+        reports.fate = refused ? 'refuse' : 'pass';
         // A refusal brings the popup back under the pointer. A press there within the double-click time would be a
         // double click's second, which the page drops when the first click has brought up what lies there.
         await page.play(DOUBLE_CLICK_TIME);
@@ -291,7 +283,7 @@ test('a challenge whose report fails is kept until it is through or the player g
                                                      !nodes.some(({text}) => text.includes('Please wait')),
                          [REPORT_FAILED, refused]);
     }
-    assert.equal(reports.sent, 1 + RETRY_REFUSED.length);
+    assert.equal(reports.bodies.length, 1 + RETRY_REFUSED.length);
     assert.deepEqual((await server.challenges()).map(({state}) => state), ['game_over']);
     assert.equal(await reloadAsks(page), false);
 
@@ -302,8 +294,8 @@ test('a challenge whose report fails is kept until it is through or the player g
     await page.press(await page.art('ZDEndView.EndPopupContinue'));
     await page.art('ZDStartView.StartBtn');
     await page.play(2);
-    assert.equal(reportFails(await page.browser.evaluate(() => harness.stage()), 'Please wait'), false);
-    assert.equal(reports.sent, 1);
+    assert.equal(showsText(await page.browser.evaluate(() => harness.stage()), 'Please wait'), false);
+    assert.equal(reports.bodies.length, 1);
     assert.equal(await state(server), 'my_turn');
     assert.equal(await reloadAsks(page), false);
 });
