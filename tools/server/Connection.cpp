@@ -51,10 +51,8 @@ Connection::Head Connection::readHead() {
         }
         if (_head.size() - lineStart >= MAX_LINE) return lines == 0 ? Head::RequestLineTooLong : Head::TooLarge;
 
-        if (!await(POLLIN, deadline)) return Head::Cut;
         char chunk[CHUNK];
-        const ssize_t received = recv(_socket, chunk, sizeof chunk, MSG_DONTWAIT);
-        if (received < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        const ssize_t received = receive(chunk, sizeof chunk, deadline);
         if (received <= 0) return Head::Cut;
         _head.append(chunk, static_cast<size_t>(received));
     }
@@ -69,10 +67,7 @@ void Connection::refuse(int status, const char* reason) {
     shutdown(_socket, SHUT_WR);
     const Clock::time_point deadline = Clock::now() + LINGER;
     char chunk[CHUNK];
-    while (await(POLLIN, deadline)) {
-        const ssize_t received = recv(_socket, chunk, sizeof chunk, MSG_DONTWAIT);
-        if (received == 0 || (received < 0 && errno != EAGAIN && errno != EINTR)) return;
-    }
+    while (receive(chunk, sizeof chunk, deadline) > 0) continue;
 }
 
 bool Connection::is_readable() const {
@@ -93,13 +88,9 @@ ssize_t Connection::read(char* bytes, size_t size) {
         _readable -= size;
         return static_cast<ssize_t>(size);
     }
-    for (;;) {
-        if (!await(POLLIN, _bodyDeadline)) return -1;
-        const ssize_t received = recv(_socket, bytes, size, MSG_DONTWAIT);
-        if (received < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        if (received > 0) _readable -= static_cast<size_t>(received);
-        return received;
-    }
+    const ssize_t received = receive(bytes, size, _bodyDeadline);
+    if (received > 0) _readable -= static_cast<size_t>(received);
+    return received;
 }
 
 ssize_t Connection::write(const char* bytes, size_t size) {
@@ -127,6 +118,14 @@ void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0) describe(address, ip, port);
+}
+
+ssize_t Connection::receive(char* bytes, size_t size, Clock::time_point deadline) const {
+    for (;;) {
+        if (!await(POLLIN, deadline)) return -1;
+        const ssize_t received = recv(_socket, bytes, size, MSG_DONTWAIT);
+        if (received >= 0 || (errno != EAGAIN && errno != EINTR)) return received;
+    }
 }
 
 bool Connection::await(short events, Clock::time_point deadline) const {

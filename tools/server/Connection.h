@@ -45,6 +45,8 @@ private:
 
     /// Whether the socket became ready for `events`, or failed, before the deadline and the stop.
     bool await(short events, Clock::time_point deadline) const;
+    /// What comes before the deadline and the stop: as `recv` gives it, 0 once the client has left, and -1 past them.
+    ssize_t receive(char* bytes, size_t size, Clock::time_point deadline) const;
 
     const int _socket;
     const int _stop;
