@@ -65,6 +65,14 @@ void answerSignIn(LoopbackServer& server) {
 }
 
 const Pixel PICTURE_COLOUR = Pixel::fromRgb(0x3366CC);
+const Driver::Query PICTURE_FRAME = Driver::art("ZDAvatarComponent.graphicAsset");
+
+/// Signs student 1 in and opens the buddy list, once each row's picture has come or been given up.
+void openWithPictures(Player& player) {
+    player.signIn("mia", PASSWORD);
+    use(player, Player::CHALLENGE);
+    player.waitUntilGone(SPINNER);
+}
 
 /// A square picture of the given side, as a file holds it.
 std::string pictureOf(int side) {
@@ -320,11 +328,9 @@ TEST(BuddyPictures, APictureLargerThanItsFrameIsShrunkToFitIt) {
     answerSignIn(server);
     answerBuddies(server, {pictureOf(64), pictureOf(128), pictureOf(4096)});
     Player mia(server.url(), {"--size", "1920x1080"});
-    mia.signIn("mia", PASSWORD);
-    use(mia, Player::CHALLENGE);
-    mia.waitUntilGone(SPINNER);
+    openWithPictures(mia);
 
-    const std::vector<Driver::Node> pictures = mia.findAll(Driver::art("ZDAvatarComponent.graphicAsset"));
+    const std::vector<Driver::Node> pictures = mia.findAll(PICTURE_FRAME);
     ASSERT_THAT(pictures, SizeIs(3));
     const Image screen = mia.shot();
     for (const Driver::Node& picture : pictures) {
@@ -344,11 +350,9 @@ TEST(BuddyPictures, ARowWhosePictureIsTooLongToFetchLooksLikeOneWithoutAPicture)
     // It announces its length, which is all that the app reads of it.
     server.on("/avatars/1-1-2.png", {.body = std::string(2 << 20, 'x')});
     Player mia(server.url());
-    mia.signIn("mia", PASSWORD);
-    use(mia, Player::CHALLENGE);
-    mia.waitUntilGone(SPINNER);
+    openWithPictures(mia);
 
-    const std::vector<Driver::Node> frames = mia.findAll(Driver::art("ZDAvatarComponent.graphicAsset"));
+    const std::vector<Driver::Node> frames = mia.findAll(PICTURE_FRAME);
     ASSERT_THAT(frames, SizeIs(2));
     const Image screen = mia.shot();
     const auto pixelsOf = [&screen](const Rect& bounds) {
@@ -367,9 +371,7 @@ TEST(BuddyPictures, ManyLargePicturesTakeNoMoreMemoryThanAsManySmallOnes) {
         answerSignIn(server);
         answerBuddies(server, std::vector<std::string>(10, pictureOf(side)));
         Player mia(server.url());
-        mia.signIn("mia", PASSWORD);
-        use(mia, Player::CHALLENGE);
-        mia.waitUntilGone(SPINNER);
+        openWithPictures(mia);
         return mia.stats().bitmapBytes;
     };
     const size_t small = bitmapBytesWith(64), large = bitmapBytesWith(2048);
