@@ -38,7 +38,8 @@ ZDAvatarProxy::ZDAvatarProxy() : AssetProxy(NAME, ZDLauncherNotifications::FACAD
 void ZDAvatarProxy::loadAvatar(int userId, const std::string& avatarPath) {
     const auto key = keyOf(avatarPath);
     if (!key) {
-        giveUp(userId, "its path names no picture");
+        // The caller warns of what is thrown, so the row alone is told here.
+        sendNoPicture(userId);
         throw QLError("Unable to extract avatar key from \"" + avatarPath + "\"");
     }
     // Anything else would become part of the server's name.
@@ -72,6 +73,10 @@ void ZDAvatarProxy::onRequestError(QLRequestEvent& event) {
 
 void ZDAvatarProxy::giveUp(int userId, const std::string& reason) {
     QLLogger::warning("Could not load the avatar of user #" + std::to_string(userId) + ": " + reason);
+    sendNoPicture(userId);
+}
+
+void ZDAvatarProxy::sendNoPicture(int userId) {
     sendNotification(ZDLauncherNotifications::LOADED_AVATAR, LoadedAvatar{userId, nullptr});
 }
 

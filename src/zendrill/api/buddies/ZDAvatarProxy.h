@@ -20,7 +20,9 @@ public:
 private:
     void onRequestSuccess(QLRequestEvent& event) override;
     void onRequestError(QLRequestEvent& event) override;
+    /// Warns, and tells the row that there is no picture.
     void giveUp(int userId, const std::string& reason);
+    void sendNoPicture(int userId);
 };
 
 } // namespace zd
