@@ -60,7 +60,7 @@ void QLLauncherMediator::onCloseRequested(Event& event) {
     if (!Application::getInstance().leavingLosesWork()) return;
     event.preventDefault();
     sendNotification(Names::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
-    _closeQuery = _launcher.popupsOpened();
+    _closeQueryAsked = true;
 }
 
 void QLLauncherMediator::onClearCurMediatorData() {
@@ -80,7 +80,11 @@ Mediator::Interests QLLauncherMediator::listNotificationInterests() const {
 
 void QLLauncherMediator::handleNotification(const Notification& note) {
     // A question takes the notification popup's place, as over a failed save's Retry, and No brings that one back.
-    if (note.name == Names::SHOW_QUERY_POPUP) _launcher.rememberDisplacedPopup(note.body.text());
+    // It takes the place of the window close's question too, which then gets no answer.
+    if (note.name == Names::SHOW_QUERY_POPUP) {
+        _launcher.rememberDisplacedPopup(note.body.text());
+        _closeQueryAsked = false;
+    }
 
     if (note.name == Names::SHOW_SIGNING_IN_POPUP)
         _launcher.showSigningInPopup(note.body.text());
@@ -101,14 +105,14 @@ void QLLauncherMediator::handlePopupOkClick(std::string_view message) {
 
 void QLLauncherMediator::handlePopupYesClick(std::string_view message) {
     // A game asks the close query's question too, and its Yes only leaves the game.
-    const bool isCloseQuery = std::exchange(_closeQuery, std::nullopt) == _launcher.popupsOpened();
+    const bool isCloseQuery = std::exchange(_closeQueryAsked, false);
     if (message == PopupConsts::QUIT_APP_QUERY || (message == PopupConsts::QUIT_ZENDRILL_QUERY && isCloseQuery))
         return QLLauncher::exitApp();
     QLLobbyMediator::handlePopupYesClick(message);
 }
 
 void QLLauncherMediator::handlePopupNoClick(std::string_view message) {
-    _closeQuery.reset();
+    _closeQueryAsked = false;
     // Whatever hides or supersedes the displaced popup takes the query away too, so then no answer comes.
     _launcher.restoreDisplacedPopup();
     QLLobbyMediator::handlePopupNoClick(message);

@@ -41,8 +41,9 @@ private:
     void reportMissingOverride() const;
 
     QLLauncher& _launcher;
-    /// The count of popups opened when the window's close asked its question, while that may still be answered.
-    std::optional<unsigned> _closeQuery;
+    /// Whether the question asked last is the window close's, while that may still be answered. Only a question has
+    /// Yes, and each takes the place of the one before.
+    bool _closeQueryAsked = false;
 };
 
 } // namespace zd

@@ -154,7 +154,6 @@ void QLLobby::createNewNotificationPopup(std::string_view type, std::string_view
     const auto popup = make<NotificationPopupView>(type, message, popupColour(), popupFont());
     popup->setDarkCoverShouldBeZeroAlpha(type == NotificationPopupView::POPUP_TYPE_SAVING);
     _curPopupMsg = message;
-    ++_popupsOpened;
     clearNotificationPopup();
     _notificationPopupView = openPopup(popup);
     for (const PopupClick& click : POPUP_CLICKS) {

@@ -62,8 +62,6 @@ public:
     void hidePopup() { clearNotificationPopup(); }
     /// The text of the notification popup opened last, even when that has gone.
     const std::string& curPopupMsg() const { return _curPopupMsg; }
-    /// Counts the notification popups opened, which tells an answer to one from an answer to another of the same text.
-    unsigned popupsOpened() const { return _popupsOpened; }
 
 protected:
     /// These two run in this order when the root first reaches the stage.
@@ -119,7 +117,6 @@ private:
     std::string _lobbyName;
     std::shared_ptr<QLView> _curView;
     std::string _curPopupMsg;
-    unsigned _popupsOpened = 0;
 };
 
 } // namespace zd

@@ -129,6 +129,26 @@ TEST_F(RootPopups, ADisplacedPopupThatWasHiddenOrSupersededStaysAway) {
     EXPECT_THAT(popups(), IsEmpty());
 }
 
+TEST_F(RootPopups, ClosingTheWindowAsksWhileLeavingLosesWorkAndOnlyItsOwnYesQuits) {
+    const LeavingHold hold;
+    // The window's question gets no answer when a popup takes its place, and a game may ask the same one later.
+    for (const std::string_view supersede : {QLFacade::HIDE_SAVING_POPUP, QLFacade::SHOW_RETRY_ERROR_POPUP}) {
+        app.requestClose();
+        EXPECT_THAT(popups(), ElementsAre(PopupConsts::QUIT_ZENDRILL_QUERY));
+        send(supersede, "Could not save");
+        send(QLFacade::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
+        clickButton("yesBtn");
+        EXPECT_FALSE(app.hasExited()) << supersede;
+    }
+
+    app.requestClose();
+    clickButton("noBtn");
+    EXPECT_FALSE(app.hasExited());
+    app.requestClose();
+    clickButton("yesBtn");
+    EXPECT_TRUE(app.hasExited());
+}
+
 TEST_F(RootPopups, TheNoConnectionPopupStandsApartAndMayLackLogout) {
     const auto heard = record(launcherCore(), {QLFacade::RETRY_REQUEST});
     const size_t keyboardButtons = findAll<ButtonComponent>().size();
