@@ -48,7 +48,8 @@ TEST_F(Popups, ALoginCanBeSentWithEnterAndLosesItsSpaces) {
     mia.waitFor(Driver::text("Please enter your password."));
     mia.type("unseen");
     mia.clickOn(Player::OK);
-    EXPECT_THAT(mia.texts(), ElementsAre(" m ia", "Password"));
+    // The password field has the focus again, and nothing of what was typed over the alert.
+    EXPECT_THAT(mia.texts(), ElementsAre(" m ia", ""));
 
     mia.clickOn(Driver::text(" m ia"));
     mia.clickOn(Driver::text("Password"));
@@ -59,17 +60,20 @@ TEST_F(Popups, ALoginCanBeSentWithEnterAndLosesItsSpaces) {
     EXPECT_TRUE(mia.shows(Driver::text("mia")));
 }
 
-TEST_F(Popups, TheQuitQuestionTakesTheKeysFromTheFieldBeneath) {
+TEST_F(Popups, TheQuitQuestionTakesTheKeysFromTheFieldBeneathAndNoGivesThemBack) {
     Player mia(server);
     mia.openLoginPopup();
-    mia.fillInLogin("mia", "Tadpole-42");
+    mia.fillInLogin("mia", "Tadpole-4");
     mia.key("back");
     mia.type("x");
     mia.key("enter");
     mia.frames(30);
-    EXPECT_THAT(mia.texts(), ElementsAre("mia", "**********", "Are you sure you want to quit?"));
+    EXPECT_THAT(mia.texts(), ElementsAre("mia", "*********", "Are you sure you want to quit?"));
     mia.answer("Are you sure you want to quit?", Player::NO);
-    EXPECT_TRUE(mia.shows(Player::SUBMIT_LOGIN));
+    mia.type("2");
+    EXPECT_THAT(mia.texts(), ElementsAre("mia", "**********"));
+    mia.key("enter");
+    mia.waitFor(Player::PLAY);
 }
 
 TEST_F(Popups, APasswordTypedBeforeTheNameIsKept) {
@@ -94,6 +98,26 @@ TEST_F(Popups, TabAndShiftTabGoRoundTheTwoFields) {
     mia.type("a");
     EXPECT_THAT(mia.texts(), ElementsAre("mia", "**********"));
     mia.clickOn(Player::SUBMIT_LOGIN);
+    mia.waitFor(Player::PLAY);
+}
+
+TEST_F(Popups, TabBackIntoThePasswordKeepsItUnlessTheNameChangedAndEnterSignsInFromEitherField) {
+    Player mia(server);
+    mia.openLoginPopup();
+    mia.type("mi");
+    mia.key("tab");
+    mia.type("Tadpole-42");
+    mia.key("tab");
+    mia.key("tab");
+    EXPECT_THAT(mia.texts(), ElementsAre("mi", "**********"));
+
+    mia.key("shift+tab");
+    mia.type("a");
+    mia.key("tab");
+    EXPECT_THAT(mia.texts(), ElementsAre("mia", ""));
+    mia.type("Tadpole-42");
+    mia.key("shift+tab");
+    mia.key("enter");
     mia.waitFor(Player::PLAY);
 }
 

@@ -49,11 +49,18 @@ TEST_F(SignIn, TheKeyboardAloneSignsIn) {
     mia.type("mia");
     mia.key("tab");
     mia.key("enter");
-    mia.answer("Please enter your password.", Player::OK);
+    mia.waitFor(Driver::text("Please enter your password."));
 
-    // Nothing has the focus now, and Tab goes into the popup again.
+    // Over the alert, keys reach neither field and send nothing.
     mia.key("tab");
     mia.key("tab");
+    mia.type(PASSWORD);
+    mia.key("enter");
+    mia.frames(30);
+    EXPECT_THAT(mia.texts(), testing::ElementsAre("mia", "Password", "Please enter your password."));
+
+    // Once it has gone, the password field has the focus again.
+    mia.answer("Please enter your password.", Player::OK);
     mia.type(PASSWORD);
     mia.key("enter");
     mia.waitFor(Player::PLAY);

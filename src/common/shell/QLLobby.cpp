@@ -6,7 +6,6 @@
 #include "common/tools/QLLogger.h"
 #include "common/ui/popups/NoConnectionPopupView.h"
 #include "common/ui/text/FontHolders.h"
-#include "platform/display/Stage.h"
 
 namespace zd {
 namespace {
@@ -193,8 +192,6 @@ void QLLobby::clearNotificationPopup() {
 }
 
 void QLLobby::prepare(QLView& view) {
-    // A popup covers the field that had the focus, so typing, and Enter above all, must not go on beneath it.
-    Stage::getInstance().setFocus(nullptr);
     view.setFlashVarsVO(FlashVarsVO::getInstance());
 }
 

@@ -86,7 +86,7 @@ protected:
     void createNewNotificationPopup(std::string_view type, std::string_view message);
     void clearNotificationPopup();
 
-    /// Takes the focus from beneath, hands a popup of any kind the launch record, has it build itself, and puts it on
+    /// Hands a popup of any kind the launch record, has it build itself, and puts it on
     /// top of the others.
     template <class Popup>
     std::shared_ptr<Popup> openPopup(std::shared_ptr<Popup> popup) {

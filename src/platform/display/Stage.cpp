@@ -11,29 +11,50 @@
 namespace zd {
 namespace {
 
-/// The fields inside `sprite` that Tab can reach, in the order of the tree, leaving out those of other tab groups
-/// unless asked for them.
-void collectFields(const Sprite& sprite, bool intoOtherGroups, std::vector<InteractiveObject*>& fields) {
+bool inSight(const DisplayObject& object) {
+    return object.visible() && object.alpha() > 0;
+}
+
+/// The fields inside `sprite` that Tab can reach, in the order of the tree, leaving out those of other tab groups.
+void collectFields(const Sprite& sprite, std::vector<InteractiveObject*>& fields) {
     for (const auto& child : sprite.children()) {
-        if (!child->visible() || child->alpha() <= 0) continue;
+        if (!inSight(*child)) continue;
         auto* object = dynamic_cast<InteractiveObject*>(child.get());
         if (object && object->acceptsTyping() && object->tabEnabled()) fields.push_back(object);
-        if (const auto* inner = dynamic_cast<const Sprite*>(child.get());
-            inner && (intoOtherGroups || !inner->isTabGroup()))
-            collectFields(*inner, intoOtherGroups, fields);
+        if (const auto* inner = dynamic_cast<const Sprite*>(child.get()); inner && !inner->isTabGroup())
+            collectFields(*inner, fields);
     }
 }
 
-std::vector<InteractiveObject*> fieldsIn(const Sprite& group, bool intoOtherGroups = false) {
+std::vector<InteractiveObject*> fieldsIn(const Sprite& group) {
     std::vector<InteractiveObject*> fields;
-    collectFields(group, intoOtherGroups, fields);
+    collectFields(group, fields);
     return fields;
+}
+
+/// Searches from the top, so that only the scaffolding above the groups is walked.
+Sprite* lastGroupIn(const Sprite& sprite) {
+    const auto& children = sprite.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto* inner = dynamic_cast<Sprite*>(child->get());
+        if (!inner || !inSight(*inner)) continue;
+        if (!inner->isTabGroup()) {
+            if (Sprite* found = lastGroupIn(*inner)) return found;
+        } else if (std::any_of(inner->children().begin(), inner->children().end(),
+                               [](const auto& part) { return inSight(*part); })) {
+            return inner;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
 Stage::Stage() {
-    Clock::getInstance().addEventListener(Clock::EXIT_FRAME, this, &Stage::refreshHover);
+    Clock::getInstance().addEventListener(Clock::EXIT_FRAME, this, [this] {
+        keepFocusInFront();
+        refreshHover();
+    });
 }
 
 void Stage::setSize(int width, int height) {
@@ -62,8 +83,10 @@ InteractiveObject* Stage::focus() const {
 }
 
 void Stage::setFocus(InteractiveObject* object) {
+    keepFocusInFront();
     if (object == _focus.get()) return;
     const Turn turn;
+    if (object && !frontGroup().contains(object)) return keepForLater(*object);
     if (const auto previous = std::exchange(_focus, object))
         previous->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_OUT));
     if (object && object == _focus.get()) object->dispatchEvent(Event::bubbling(FocusEvent::FOCUS_IN));
@@ -81,16 +104,47 @@ const Sprite& Stage::tabGroupAround(const DisplayObject& object) const {
     return group ? *group : *this;
 }
 
+Sprite& Stage::layerAround(const DisplayObject& object) {
+    Sprite* layer = this;
+    for (Sprite* group = object.parent(); group && group != this; group = group->parent())
+        if (group->isTabGroup()) layer = group;
+    return *layer;
+}
+
+Sprite& Stage::frontGroup() {
+    Sprite* const front = lastGroupIn(*this);
+    return front ? *front : *this;
+}
+
+void Stage::keepFocusInFront() {
+    Sprite& front = frontGroup();
+    if (&front == _front.get()) return;
+    _front = &front;
+    const Turn turn;
+    std::erase_if(_coveredFocus, [this](const auto& kept) { return !contains(kept.second.get()); });
+    if (InteractiveObject* const present = focus(); present && !front.contains(present)) {
+        keepForLater(*present);
+        setFocus(nullptr);
+    }
+    const auto kept = std::find_if(_coveredFocus.begin(), _coveredFocus.end(),
+                                   [&](const auto& entry) { return entry.first.get() == &front; });
+    if (kept == _coveredFocus.end()) return;
+    InteractiveObject* const returning = kept->second.get();
+    _coveredFocus.erase(kept);
+    if (!focus() && front.contains(returning)) setFocus(returning);
+}
+
+void Stage::keepForLater(InteractiveObject& object) {
+    Sprite* const layer = &layerAround(object);
+    std::erase_if(_coveredFocus, [&](const auto& kept) { return kept.first.get() == layer; });
+    _coveredFocus.emplace_back(layer, &object);
+}
+
 void Stage::moveFocus(bool forward) {
     const InteractiveObject* const present = focus();
-    const Sprite* group = present ? &tabGroupAround(*present) : nullptr;
-    if (!group) {
-        // With nothing focused, Tab enters the group in front, such as the popup on top.
-        const auto all = fieldsIn(*this, true);
-        if (all.empty()) return;
-        group = &tabGroupAround(*all.back());
-    }
-    const auto fields = fieldsIn(*group);
+    // With nothing focused, Tab enters the group in front, such as the popup on top.
+    const Sprite& group = present ? tabGroupAround(*present) : frontGroup();
+    const auto fields = fieldsIn(group);
     if (fields.empty()) return;
     const auto at = std::find(fields.begin(), fields.end(), present);
     // A field that Tab cannot reach, such as one that was pressed while out of use, has no place in the order.
@@ -184,7 +238,10 @@ void Stage::wheel(Point point, double notches) {
 
 bool Stage::raiseOnFocus(Event&& event) {
     bool defaultAllowed = false;
-    runTurn([&] { defaultAllowed = (focus() ? focus() : this)->dispatchEvent(event); });
+    runTurn([&] {
+        keepFocusInFront();
+        defaultAllowed = (focus() ? focus() : &frontGroup())->dispatchEvent(event);
+    });
     return defaultAllowed;
 }
 

@@ -24,8 +24,11 @@ public:
     /// Fixes the pointer's shape whatever lies under it; none lets the stage choose again.
     void forceCursor(std::optional<Cursor> cursor) { _forcedCursor = cursor; }
 
-    /// Null when nothing on the stage has the focus.
+    /// Null when nothing on the stage has the focus. Only an object inside the tab group in front, such as the popup
+    /// on top, has it: when a group comes in front of the focus, it is taken and kept for that group, which has it
+    /// again once it is in front once more. Keys and typing with no focus go to the group in front.
     InteractiveObject* focus() const;
+    /// An object in a group that is covered gets the focus only when that group is in front again.
     void setFocus(InteractiveObject* object);
     /// To the first field inside the group that Tab could reach, as when a popup opens; with none the focus stays.
     void focusFirstField(const Sprite& group);
@@ -79,6 +82,15 @@ private:
     bool raiseOnFocus(Event&& event);
     /// The nearest tab group around the object, or the stage.
     const Sprite& tabGroupAround(const DisplayObject& object) const;
+    /// The outermost tab group around the object, or the stage: the one that may be in front or covered.
+    Sprite& layerAround(const DisplayObject& object);
+    /// The last group in the order of the tree that lies in no other and has something in sight, or the stage.
+    Sprite& frontGroup();
+    /// Takes the focus from a group that another has come in front of, and gives a group that is in front again the
+    /// focus that it had. Popups come and go in handlers of every kind, so this runs before input and after each frame.
+    void keepFocusInFront();
+    /// The object will have the focus when its group is in front again.
+    void keepForLater(InteractiveObject& object);
     /// To the next object that takes typing, or the one before, within the nearest tab group around the focus, in the
     /// order of the tree and round from the last to the first, passing over those that are hidden, faded out or not
     /// tab-enabled. With no focus, Tab goes to the first field of the group in front, and Shift+Tab to its last.
@@ -95,6 +107,9 @@ private:
     Point _pointer;
     std::optional<Cursor> _forcedCursor;
     Weak<InteractiveObject> _focus;
+    Weak<Sprite> _front;
+    /// The focus of each group that is covered, or that was asked for in it.
+    std::vector<std::pair<Weak<Sprite>, Weak<InteractiveObject>>> _coveredFocus;
     Weak<InteractiveObject> _hovered;
     Weak<InteractiveObject> _pressed;
     Weak<InteractiveObject> _pressedBefore;

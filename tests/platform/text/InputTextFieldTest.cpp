@@ -110,12 +110,14 @@ TEST_F(InputTextFieldTest, TextFilledInForThePlayerIsReplacedByTheFirstEdit) {
     EXPECT_EQ(field->text(), "owns");
 }
 
-/// Fields in two groups: in the first, one is hidden, one faded out and one out of use.
+/// Fields in a popup: one is hidden, one faded out, one out of use, and one lies in a group of its own inside it.
+/// A group beneath the popup, which it covers, has a field too.
 struct TabOrder : InputTextFieldTest {
     TabOrder() {
+        beneath->setTabGroup(true);
         popup->setTabGroup(true);
-        other->setTabGroup(true);
-        other->setX(100);
+        inner->setTabGroup(true);
+        inner->setX(100);
         hidden->setVisible(false);
         faded->setAlpha(0);
         disabled->setTabEnabled(false);
@@ -132,6 +134,16 @@ struct TabOrder : InputTextFieldTest {
         return added;
     }
 
+    /// A popup without a field, such as an alert, over the others.
+    static std::shared_ptr<Sprite> openAlert() {
+        const auto alert = stage().addChild(make<Sprite>());
+        alert->setTabGroup(true);
+        alert->addChild(make<Sprite>());
+        return alert;
+    }
+
+    std::shared_ptr<Sprite> beneath = stage().addChild(make<Sprite>());
+    std::shared_ptr<InputTextField> covered = fieldIn(*beneath, 0);
     std::shared_ptr<Sprite> popup = stage().addChild(make<Sprite>());
     std::shared_ptr<InputTextField> name = fieldIn(*popup, 0);
     std::shared_ptr<InputTextField> hidden = fieldIn(*popup->addChild(make<Sprite>()), 12);
@@ -139,8 +151,8 @@ struct TabOrder : InputTextFieldTest {
     std::shared_ptr<InputTextField> password = fieldIn(*popup, 36);
     std::shared_ptr<InputTextField> disabled = fieldIn(*popup, 36);
     std::shared_ptr<InputTextField> school = fieldIn(*popup, 48);
-    std::shared_ptr<Sprite> other = stage().addChild(make<Sprite>());
-    std::shared_ptr<InputTextField> alone = fieldIn(*other, 0);
+    std::shared_ptr<Sprite> inner = popup->addChild(make<Sprite>());
+    std::shared_ptr<InputTextField> alone = fieldIn(*inner, 0);
 };
 
 TEST_F(TabOrder, TabGoesRoundTheFieldsThatCanBeSeenInTheFocusedOnesGroupAndShiftTabGoesBack) {
@@ -158,7 +170,7 @@ TEST_F(TabOrder, TabGoesRoundTheFieldsThatCanBeSeenInTheFocusedOnesGroupAndShift
     EXPECT_EQ(name->text(), "mia!");
     EXPECT_EQ(password->text(), "secret7?");
     EXPECT_EQ(school->text(), "st");
-    EXPECT_EQ(hidden->text() + faded->text() + disabled->text() + alone->text(), "");
+    EXPECT_EQ(hidden->text() + faded->text() + disabled->text() + alone->text() + covered->text(), "");
 
     // A field out of use takes a press still, and Tab goes on from it.
     click(*disabled);
@@ -176,24 +188,58 @@ TEST_F(TabOrder, TabGoesRoundTheFieldsThatCanBeSeenInTheFocusedOnesGroupAndShift
 
 TEST_F(TabOrder, WithNothingFocusedTabEntersTheFirstFieldOfTheGroupInFrontAndShiftTabItsLast) {
     tab();
-    EXPECT_EQ(stage().focus(), alone.get());
-
-    other->setVisible(false);
-    stage().setFocus(nullptr);
-    tab();
     EXPECT_EQ(stage().focus(), name.get());
     stage().setFocus(nullptr);
     tab(true);
     EXPECT_EQ(stage().focus(), school.get());
 
-    // So does a popup that opens.
+    // A hidden group is not in front, nor is one with nothing in sight.
+    popup->setVisible(false);
+    stage().addChild(make<Sprite>())->setTabGroup(true);
     stage().setFocus(nullptr);
+    tab();
+    EXPECT_EQ(stage().focus(), covered.get());
+
+    // A popup that opens focuses its first field that Tab could reach.
+    popup->setVisible(true);
     stage().focusFirstField(*popup);
     EXPECT_EQ(stage().focus(), name.get());
     name->setTabEnabled(false);
     stage().setFocus(nullptr);
     stage().focusFirstField(*popup);
     EXPECT_EQ(stage().focus(), password.get());
+}
+
+TEST_F(TabOrder, APopupInFrontTakesTheKeysFromTheFocusBeneathAndGivesItBackWhenItGoes) {
+    int keysInFront = 0;
+    click(*password);
+    stage().textInput("se");
+    auto alert = openAlert();
+    alert->addEventListener(KeyboardEvent::KEY_DOWN, this, [&] { ++keysInFront; });
+    tab();
+    tab(true);
+    stage().textInput("x");
+    stage().keyDown(KeyboardEvent::ENTER);
+    EXPECT_EQ(stage().focus(), nullptr);
+    EXPECT_EQ(keysInFront, 3);
+    EXPECT_EQ(name->text() + password->text() + school->text() + covered->text(), "se");
+
+    alert->removeFromParent();
+    runFrames(1);
+    EXPECT_EQ(stage().focus(), password.get());
+    stage().textInput("c");
+    EXPECT_EQ(password->text(), "sec");
+
+    // A field asked for while its group is covered has the focus once the group is in front again.
+    alert = openAlert();
+    stage().setFocus(name.get());
+    stage().focusFirstField(*popup);
+    stage().textInput("?");
+    EXPECT_EQ(stage().focus(), nullptr);
+    alert->setVisible(false);
+    stage().textInput("m");
+    EXPECT_EQ(name->text(), "m");
+    EXPECT_EQ(password->text(), "sec");
 }
 
 } // namespace

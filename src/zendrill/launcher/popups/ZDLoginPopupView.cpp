@@ -2,7 +2,6 @@
 
 #include "common/model/LocalLoginStoreVO.h"
 #include "common/tools/ColourConsts.h"
-#include "platform/display/Stage.h"
 #include "zendrill/launcher/core/NotificationBodies.h"
 
 namespace zd {
@@ -38,6 +37,7 @@ void ZDLoginPopupView::buildStage() {
     _rememberMeToggle = adopt(make<ToggleButtonComponent>(_spriteRipper, REMEMBER_ME_TOGGLE), backingComponent.get());
     _rememberMeToggle->setPosition(translatePoint(94, 264, false));
     fillInLastUser();
+    _passwordsUserName = _userNameField->text();
 }
 
 std::shared_ptr<ZDInputTextComponent> ZDLoginPopupView::createField(double y, std::string_view prompt,
@@ -69,6 +69,7 @@ void ZDLoginPopupView::fillInPassword(const std::string& password) {
 }
 
 void ZDLoginPopupView::refreshPassword() {
+    _passwordsUserName = _userNameField->text();
     _passwordField->setToEmpty();
     if (const auto password = LocalLoginStoreVO::getInstance().getUserPassword(_userNameField->text()))
         fillInPassword(*password);
@@ -80,9 +81,9 @@ void ZDLoginPopupView::enable() {
     _rememberMeToggle->addEventListener(ToggleButtonComponent::TOGGLE_ON, this, [this] { _savePassword = true; });
     _rememberMeToggle->addEventListener(ToggleButtonComponent::TOGGLE_OFF, this, [this] { _savePassword = false; });
     // A field is selected by a press or by Tab.
-    _userNameField->addEventListener(FocusEvent::FOCUS_IN, this, [this] { _userNameSelected = true; });
     _passwordField->addEventListener(FocusEvent::FOCUS_IN, this, &ZDLoginPopupView::onPasswordSelected);
-    _passwordField->addEventListener(KeyboardEvent::KEY_DOWN, this, &ZDLoginPopupView::onKeyDown);
+    for (const auto& field : {_userNameField, _passwordField})
+        field->addEventListener(KeyboardEvent::KEY_DOWN, this, &ZDLoginPopupView::onKeyDown);
 }
 
 void ZDLoginPopupView::disable() {
@@ -98,13 +99,12 @@ void ZDLoginPopupView::reenable() {
 }
 
 void ZDLoginPopupView::onPasswordSelected() {
-    if (std::exchange(_userNameSelected, false)) refreshPassword();
+    if (userNameChanged()) refreshPassword();
 }
 
 void ZDLoginPopupView::onKeyDown(KeyboardEvent& event) {
-    if (event.keyCode != KeyboardEvent::ENTER) return;
-    Stage::getInstance().setFocus(nullptr);
-    login();
+    // The field keeps the focus, so that it has it again once a popup that the sign-in brings up has gone.
+    if (event.keyCode == KeyboardEvent::ENTER) login();
 }
 
 void ZDLoginPopupView::onButtonClick(Event& event) {
@@ -112,7 +112,7 @@ void ZDLoginPopupView::onButtonClick(Event& event) {
 }
 
 void ZDLoginPopupView::login() {
-    if (_userNameSelected && passwordIsRemembered()) refreshPassword();
+    if (userNameChanged() && passwordIsRemembered()) refreshPassword();
     _isLocked = true;
     disable();
 

@@ -8,7 +8,7 @@
 namespace zd {
 
 /// Asks for a user name and a password, and fills in those that are remembered. It rejects nothing itself, and after
-/// Login it stays locked until `reenable`. Enter after the password is the same as Login.
+/// Login it stays locked until `reenable`. Enter in either field is the same as Login.
 class ZDLoginPopupView : public ZDPopupShell {
 public:
     static constexpr std::string_view USERNAME_PROMPT = "Username";
@@ -39,6 +39,8 @@ private:
     void fillInPassword(const std::string& password);
     /// Replaces the password with the one remembered for the name as it now stands, or with nothing.
     void refreshPassword();
+    /// The name is not the one that the password was typed or filled in for.
+    bool userNameChanged() const { return _userNameField->text() != _passwordsUserName; }
 
     void onPasswordSelected();
     void onKeyDown(KeyboardEvent& event);
@@ -53,9 +55,8 @@ private:
     std::shared_ptr<ZDInputTextComponent> _passwordField;
     std::shared_ptr<ToggleButtonComponent> _rememberMeToggle;
     bool _savePassword = false;
-    /// The name may have changed since the password was typed or filled in: the name field has had the focus since
-    /// the password field last had it.
-    bool _userNameSelected = false;
+    /// The name as it stood when the password was last filled in, or emptied for another name.
+    std::string _passwordsUserName;
     bool _isLocked = false;
 };
 
