@@ -31,6 +31,7 @@ void ZendrillVO::resetVO() {
 void ZendrillVO::resetGameVO() {
     letters.clear();
     gameId.reset();
+    isRelayout = false;
     _game = {};
 }
 

@@ -80,9 +80,11 @@ public:
     bool showRegisterBtn = false;
     bool showParentPopupNext = true;
     bool madeItToEndView = false;
-    /// One for each tile; empty until the game has been dealt. A game is dealt once: a module started again on a
-    /// record that has letters lays out that game, with the server's game id, rather than asking for another.
+    /// One for each tile; empty until the game has been dealt.
     std::string letters;
+    /// The module is being started again to lay out, for a new shape of the page, the game that was dealt: it keeps
+    /// that game, with the server's game id, rather than asking for another, and its start is not counted twice.
+    bool isRelayout = false;
     /// Only a game that the server issued has one.
     std::optional<int> gameId;
 

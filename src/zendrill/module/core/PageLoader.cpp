@@ -43,7 +43,9 @@ void PageLoader::onModuleMessage(const PipeMessage& message) {
 /// underneath is built for the stage's size, so the start screen alone cannot follow the page.
 void PageLoader::followPage() {
     const ZDStartView* startView = _module ? _module->startView() : nullptr;
-    if (startView && startView->visible() && _fitStage()) restartModule();
+    if (!startView || !startView->visible() || !_fitStage()) return;
+    ZendrillVO::getInstance().isRelayout = true;
+    restartModule();
 }
 
 void PageLoader::startNextGame() {

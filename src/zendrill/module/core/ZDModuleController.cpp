@@ -53,7 +53,7 @@ void ZDModuleController::loadGameIdAndLetters() {
     ZendrillVO& record = ZendrillVO::getInstance();
     // A page laid out again for a new shape keeps its game: new letters would let a player turn the tablet until
     // they suit.
-    if (!record.letters.empty()) return sendNotification(Core::GAME_ID_AND_LETTERS_ARE_READY);
+    if (record.isRelayout) return sendNotification(Core::GAME_ID_AND_LETTERS_ARE_READY);
     if (!isLocalGame()) return obtainProxy<ZDGameProxy>(*facade())->load();
 
     const auto letters = chooseLocalLetters(record);

@@ -60,8 +60,7 @@ void ZendrillModule::initFromBrowserPreloader(const PageParameters& parameters) 
 void ZendrillModule::startupDataProcessComplete() {
     logSetUp();
     const ZendrillVO& record = ZendrillVO::getInstance();
-    // A game that has its letters already was started before, and is only being laid out again.
-    if (!record.practiceMode && record.isRegularBuild() && record.letters.empty())
+    if (!record.practiceMode && record.isRegularBuild() && !record.isRelayout)
         QLTracker::trackEvent(ZDAuthenticatedEvent(ZDAuthenticatedEvent::GAME_START));
     QLModule::startupDataProcessComplete();
     _loadingScreen = make<LoadingScreen>();
