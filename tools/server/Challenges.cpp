@@ -31,10 +31,12 @@ std::vector<Challenge> Challenges::of(Id student) const {
 
 std::optional<Game> Challenges::issueAnswer(Id student, Id challenge) {
     constexpr const char* SQL = R"(
-        SELECT letters FROM challenges JOIN games ON games.id = opening_game
-        WHERE challenges.id = ? AND challengee = ? AND answering_game IS NULL)";
+        SELECT letters, answering_game FROM challenges JOIN games ON games.id = opening_game
+        WHERE challenges.id = ? AND challengee = ?)";
     const auto opening = _database.first(SQL, {challenge, student});
     if (!opening) throw Refusal(NOT_FOUND, "No such challenge is waiting");
+    // However often it is asked for once it has its answer.
+    if (!opening->isNull(1)) return std::nullopt;
 
     const auto issued = _database.first("SELECT id FROM games WHERE answers = ? ORDER BY id", {challenge});
     if (!issued) return _games.issue(student, opening->text(0), challenge);

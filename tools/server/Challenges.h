@@ -23,7 +23,7 @@ public:
 
     /// The game with which the student answers a challenge that waits for them. There is one: asked again, as by an
     /// app that was ended during the game, it gives the same game. Nothing once that game is saved, which then
-    /// answers the challenge, as its report was lost.
+    /// answers the challenge, as its report was lost, nor ever after once the challenge has its answer.
     std::optional<Game> issueAnswer(Id student, Id challenge);
 
     /// Enters a saved game as the answer that it was issued for, or else as a new challenge. It counts once.

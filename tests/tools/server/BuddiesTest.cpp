@@ -109,7 +109,7 @@ TEST_F(ServerBuddies, AChallengeIsAnsweredOnTheSameLettersAndCountsOnce) {
     const int answer = play(_leo, 95, challenge);
     EXPECT_EQ(answer, answering.at("id"));
     for (int i = 0; i < 2; ++i) EXPECT_EQ(report(_leo, _mia.id, answer).status, 200);
-    EXPECT_EQ(newGame(_leo, challenge).status, 404);
+    EXPECT_EQ(newGame(_leo, challenge).status, 409);
     EXPECT_EQ(standing(_mia, _leo), (Json{"game_over", 120, 95}));
     EXPECT_EQ(standing(_leo, _mia), (Json{"game_over", 95, 120}));
     EXPECT_EQ(read(_leo, "user_status").at("requestedChallenges"), 0);
@@ -122,7 +122,7 @@ TEST_F(ServerBuddies, ASavedAnswerWhoseReportWasLostStillAnswersOnce) {
     const int answer = play(_leo, 30, challenge);
     EXPECT_EQ(newGame(_leo, challenge).status, 409);
     EXPECT_EQ(standing(_mia, _leo), (Json{"game_over", 120, 30}));
-    EXPECT_EQ(newGame(_leo, challenge).status, 404);
+    EXPECT_EQ(newGame(_leo, challenge).status, 409);
     EXPECT_EQ(report(_leo, _mia.id, answer).status, 200);
     EXPECT_EQ(_server.challengeScores(_leo.id), std::vector{30});
 }
