@@ -14,6 +14,12 @@ constexpr std::ptrdiff_t MAX_CHARACTERS = 20;
 
 constexpr const char* WRONG_CREDENTIALS = "Wrong name or password";
 
+/// The hash, at the standard cost, of 32 random bytes that were then thrown away, which no password that can be typed
+/// fits. A name that does not exist is checked against it, so that its sign-in takes as long as a wrong password's and
+/// tells nobody which names exist.
+constexpr const char* NOBODYS_HASH =
+    "$argon2id$v=19$m=65536,t=2,p=1$C65pn00iDsyAxnWnevq3Xg$fN6DapbivWHtFC+9/FS0B4lMsAGIRw/F7F0LHWeKR2c";
+
 bool canBeTyped(const std::string& text) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
     const auto isBlank = [](unsigned char byte) { return byte <= ' '; };
@@ -55,7 +61,8 @@ std::string Accounts::signIn(const std::string& name, const std::string& passwor
     _database.transact(
         [&] { student = _database.first("SELECT id, password_hash FROM students WHERE name = ?", {name}); });
     if (whileChecking) whileChecking();
-    if (!student || !passwordMatches(password, student->text(1))) throw Refusal(UNAUTHORIZED, WRONG_CREDENTIALS);
+    const bool matches = passwordMatches(password, student ? student->text(1) : NOBODYS_HASH);
+    if (!student || !matches) throw Refusal(UNAUTHORIZED, WRONG_CREDENTIALS);
 
     std::string token = generateToken();
     bool issued = false;
