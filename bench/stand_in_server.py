@@ -18,26 +18,34 @@ class Server:
     """A zendrill-server on a fresh data folder, with the students given by name and password, for as long as the
     block lasts."""
 
-    def __init__(self, program, students=None):
+    def __init__(self, program, students=None, arguments=()):
         self._program = program
         self._students = students or {}
+        self._arguments = list(arguments)
 
     def __enter__(self):
         self._data = tempfile.TemporaryDirectory()
         for name, password in self._students.items():
             subprocess.run([self._program, "--data", self._data.name, "add-user", name, "--password-stdin"],
                            input=password + "\n", text=True, env=ENVIRONMENT, check=True, stdout=subprocess.DEVNULL)
-        self.process = subprocess.Popen([self._program, "--data", self._data.name], env=ENVIRONMENT,
+        self.process = subprocess.Popen([self._program, "--data", self._data.name, *self._arguments], env=ENVIRONMENT,
                                         stdout=subprocess.PIPE, text=True)
         self.port = int(self.process.stdout.readline().rsplit(":", 1)[1])
         return self
 
     def peak_memory(self):
+        return self._memory("VmHWM")
+
+    def memory(self):
+        return self._memory("VmRSS")
+
+    def _memory(self, field):
+        """In MiB."""
         with open(f"/proc/{self.process.pid}/status") as status:
             for line in status:
-                if line.startswith("VmHWM:"):
+                if line.startswith(field + ":"):
                     return int(line.split()[1]) / 1024
-        raise RuntimeError("No peak memory")
+        raise RuntimeError(f"No {field}")
 
     def stop(self):
         """Returns how long the server took to end after SIGTERM."""

@@ -58,7 +58,7 @@ void StandInServer::stop() {
 
 void StandInServer::start() {
     stop();
-    _server = std::make_unique<server::Server>(_options);
+    _server = std::make_unique<server::Server>(_options, _hooks);
 }
 
 int StandInServer::addUser(const std::string& name, const std::string& password, const std::string& school) {

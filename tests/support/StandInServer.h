@@ -29,6 +29,7 @@ public:
     const std::string& integrity() const { return _options.integrity; }
     /// A change takes effect at the next `start()`.
     server::Options& options() { return _options; }
+    server::Hooks& hooks() { return _hooks; }
 
     /// Connections are refused from now on.
     void stop();
@@ -60,6 +61,7 @@ public:
 private:
     TemporaryFolder _dataFolder;
     server::Options _options;
+    server::Hooks _hooks;
     std::string _url;
     std::unique_ptr<server::Database> _database;
     std::unique_ptr<server::Server> _server;

@@ -67,9 +67,9 @@ Answer Answer::failure(Status status, const char* reason) {
 }
 
 const std::vector<Api::Route> Api::ROUTES = {
-    {Method::Get, "/support2/global/1point7/[^/]+", &Api::probe, Locking::None},
-    {Method::Post, "/api/app_version/validate", &Api::checkVersion, Locking::None},
-    {Method::Post, "/oauth/token", &Api::grantToken, Locking::None},
+    {Method::Get, "/support2/global/1point7/[^/]+", &Api::probe, Work::Unlocked},
+    {Method::Post, "/api/app_version/validate", &Api::checkVersion, Work::Unlocked},
+    {Method::Post, "/oauth/token", &Api::grantToken, Work::PasswordCheck},
     {Method::Get, "/tokens/setup", &Api::userInfo},
     {Method::Get, "/tokens/reset", &Api::signOut},
     {Method::Post, "/api/games", &Api::newGame},
@@ -86,13 +86,14 @@ const std::vector<Api::Route> Api::ROUTES = {
     {Method::Delete, "/api/users/([0-9]+)/friend_requests/([0-9]+)", &Api::declineInvitation},
     {Method::Get, "/api/users/([0-9]+)/challenges", &Api::listChallenges},
     {Method::Post, "/api/users/([0-9]+)/challenges/play", &Api::reportChallenge},
-    {Method::Get, "/avatars/([0-9]+)-([0-9]+)-([0-9]+)\\.png", &Api::avatar, Locking::None},
+    {Method::Get, "/avatars/([0-9]+)-([0-9]+)-([0-9]+)\\.png", &Api::avatar, Work::Unlocked},
     {Method::Post, "/api/v3/projects/([^/]+)/notices", &Api::takeNotice},
 };
 
-Api::Api(Database& database, const Options& options)
+Api::Api(Database& database, const Options& options, Hooks hooks)
     : _database(database),
       _options(options),
+      _hooks(std::move(hooks)),
       _integrity(options.integrity),
       _versions(options.minimumVersion, options.latestVersion),
       _accounts(database),
@@ -120,7 +121,7 @@ Answer Api::grantToken(const Call& call) {
     if (grant.text("grant_type") != "password") throw Refusal(BAD_REQUEST, "No such grant_type");
     // The password is checked outside the database, as a class that signs in at once would hold up every call.
     const std::string token = _accounts.signIn(grant.text("username"), grant.text("password"), _options.tokenLifetime,
-                                               _options.duringPasswordCheck);
+                                               _hooks.duringPasswordCheck);
     return Answer::json(
         {{"access_token", token}, {"token_type", "bearer"}, {"expires_in", _options.tokenLifetime.count()}});
 }

@@ -20,21 +20,23 @@ struct Answer {
 class Api {
 public:
     enum class Method { Get, Post, Put, Delete };
-    /// Whether the server runs an answer inside one transaction, which holds up every other call that needs the
-    /// database. `None` is for an answer that needs none, or takes it only for moments of its own.
-    enum class Locking { Transaction, None };
+    /// How the server runs an answer. In a `Transaction`, which holds up every other call that needs the database.
+    /// `Unlocked` is for an answer that needs none, or takes it only for moments of its own. A `PasswordCheck` takes
+    /// long, so it runs on a worker, off the threads that serve connections, and unlocked too, as it takes the
+    /// database itself around the check.
+    enum class Work { Transaction, Unlocked, PasswordCheck };
 
     struct Route {
         Method method;
         /// A regular expression for the whole path.
         const char* path;
         Answer (Api::*answer)(const Call&);
-        Locking locking = Locking::Transaction;
+        Work work = Work::Transaction;
     };
 
     static const std::vector<Route> ROUTES;
 
-    Api(Database& database, const Options& options);
+    Api(Database& database, const Options& options, Hooks hooks);
 
 private:
     Answer probe(const Call& call);
@@ -70,6 +72,7 @@ private:
 
     Database& _database;
     Options _options;
+    const Hooks _hooks;
     Integrity _integrity;
     VersionPolicy _versions;
     Accounts _accounts;

@@ -2,8 +2,6 @@
 
 #include "server/Numbers.h"
 
-#include <httplib.h>
-
 namespace zd::server {
 
 namespace {
@@ -45,10 +43,10 @@ const Json& Fields::field(const char* key, Json::value_t type) const {
     return *found;
 }
 
-Call::Call(const httplib::Request& request) : _request(request) {
+Call::Call(const Request& request) : _request(request) {
     if (!hasBody()) return;
     // Besides, a page from elsewhere cannot make a browser send this type, so it cannot use the token-less calls.
-    if (!request.get_header_value("Content-Type").starts_with("application/json"))
+    if (!request.header("Content-Type").starts_with("application/json"))
         throw Refusal(UNSUPPORTED_MEDIA_TYPE, "The body must be application/json");
     _body = Json::parse(request.body, nullptr, false);
     if (!_body.is_object()) throw Refusal(BAD_REQUEST, "The body must be a JSON object");
@@ -61,12 +59,12 @@ Id Call::pathNumber(size_t index) const {
 }
 
 std::string Call::pathText(size_t index) const {
-    return _request.matches.str(index + 1);
+    return index < _request.captures.size() ? _request.captures[index] : "";
 }
 
 std::string Call::variable(const char* name) const {
-    if (!_request.has_param(name)) throw malformed(name);
-    return _request.get_param_value(name);
+    if (!_request.hasVariable(name)) throw malformed(name);
+    return _request.variable(name);
 }
 
 const std::string& Call::bodyText() const {
@@ -75,7 +73,7 @@ const std::string& Call::bodyText() const {
 
 std::optional<std::string> Call::token() const {
     if (hasBody()) return body().has(TOKEN) ? std::optional(body().text(TOKEN)) : std::nullopt;
-    return _request.has_param(TOKEN) ? std::optional(variable(TOKEN)) : std::nullopt;
+    return _request.hasVariable(TOKEN) ? std::optional(variable(TOKEN)) : std::nullopt;
 }
 
 bool Call::hasBody() const {

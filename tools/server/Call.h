@@ -1,13 +1,10 @@
 #pragma once
 
 #include "server/Database.h"
+#include "server/Http.h"
 #include "server/Refusal.h"
 
 #include <nlohmann/json.hpp>
-
-namespace httplib {
-struct Request;
-}
 
 namespace zd::server {
 
@@ -35,7 +32,7 @@ private:
 /// One request, read with checks: whatever is malformed refuses it.
 class Call {
 public:
-    explicit Call(const httplib::Request& request);
+    explicit Call(const Request& request);
 
     /// The number at the path's n-th wildcard.
     Id pathNumber(size_t index) const;
@@ -50,7 +47,7 @@ public:
 private:
     bool hasBody() const;
 
-    const httplib::Request& _request;
+    const Request& _request;
     Json _body;
 };
 

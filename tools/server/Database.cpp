@@ -106,7 +106,9 @@ void makePrivate(const std::filesystem::path& database) {
 
 Database::Database(const std::string& folder) : _connection(nullptr, sqlite3_close) {
     namespace fs = std::filesystem;
-    const fs::path named = fs::path(folder).has_filename() ? fs::path(folder) : fs::path(folder).parent_path();
+    // Made normal first, so that no "." or ".." at its end hides the link before it.
+    fs::path named = fs::path(folder).lexically_normal();
+    if (!named.has_filename()) named = named.parent_path();
     refuseLink(named);
     if (fs::create_directories(named)) fs::permissions(named, fs::perms::owner_all);
 

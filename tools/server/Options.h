@@ -31,18 +31,19 @@ struct Options {
     std::string letters;
     /// The competition's round, 0 to 3, which chooses the game's scenery.
     int round = 0;
-    /// Connections served at once. Past them a new connection waits until one has ended.
-    size_t maxConnections = 512;
-    /// How long a client has, from its connection, to send the head of its request: the first line and the headers.
-    /// Past it the connection is cut, however steadily the client sends.
-    std::chrono::milliseconds headTimeout = std::chrono::seconds(10);
-    /// How long it then has to send the body, and then to take in the whole answer.
-    std::chrono::milliseconds bodyTimeout = std::chrono::seconds(30);
-    std::chrono::milliseconds answerTimeout = std::chrono::seconds(30);
+    /// Connections served at once. Past them a new connection waits to be taken until one has ended.
+    size_t maxConnections = 1024;
+    /// How long a connection may go without the client sending or taking anything, while its request is read or its
+    /// answer sent. Past it the connection is ended, but never to make room for another.
+    std::chrono::seconds idleTimeout = std::chrono::seconds(10);
     /// The app reuses a token for 118 minutes.
     std::chrono::seconds tokenLifetime = std::chrono::hours(2);
     HashCost hashCost = HashCost::Standard;
-    /// Runs on a sign-in's thread while its password is checked, outside the database, so that a test can hold it.
+};
+
+/// Where a test may hold the server's work, to see what other clients get meanwhile. None is chosen in use.
+struct Hooks {
+    /// Runs on a sign-in's worker while its password is checked, outside the database.
     std::function<void()> duringPasswordCheck;
 };
 

@@ -1,14 +1,17 @@
 #include "server/Server.h"
 
 #include "server/Api.h"
-#include "server/Connection.h"
-#include "server/ConnectionThreads.h"
+#include "server/Http.h"
 #include "server/Site.h"
+#include "server/Workers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/core.h>
-#include <httplib.h>
-#include <sys/eventfd.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
+#include <regex>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace zd::server {
@@ -17,16 +20,16 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 
-/// Lets a restart take the port at once. The library's default would also let two live servers share it.
-void reuseAddress(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-void send(const Answer& answer, httplib::Response& response) {
-    response.status = answer.status;
-    response.set_content(answer.body, answer.type);
-}
+/// What a connection may take of the server's memory, which the head of its request must fit in beside the head of
+/// its answer. A head that does not is refused with 431, or 414 if its first line alone does not.
+constexpr size_t CONNECTION_MEMORY = 32 << 10;
+/// The most that a request's body may hold.
+constexpr size_t MAX_BODY = 1 << 20;
+/// Each waits for its own connections, so that a call which takes long, as a big file of the site does when it is first
+/// read, holds up only some of the others. None waits for a password check.
+constexpr unsigned POLLING_THREADS = 4;
+/// As many as may work out a hash at once.
+constexpr size_t PASSWORD_WORKERS = 2;
 
 /// Whether a Host header names this server. Any other name that leads here, as one made to point at the loopback
 /// address would, is another site's, and must not reach the calls or the files.
@@ -40,161 +43,259 @@ bool namesThisServer(std::string host, int port) {
     return host == LOOPBACK || host == "localhost";
 }
 
-/// Raised once when the server stops, and seen by every connection's wait.
-class StopSignal {
-public:
-    StopSignal() : _descriptor(eventfd(0, EFD_CLOEXEC)) {
-        if (_descriptor < 0) throw std::runtime_error("Could not make a stop signal");
+/// A socket listening on the loopback address, which the server takes over. A restart can take the port at once; no
+/// second live server can share it.
+int listenOn(int port) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (listener < 0 || setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+        bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, SOMAXCONN) != 0) {
+        if (listener >= 0) close(listener);
+        throw std::runtime_error(fmt::format("Could not listen on port {}", port));
     }
-    ~StopSignal() { close(_descriptor); }
+    return listener;
+}
 
-    int descriptor() const { return _descriptor; }
-    void raise() const {
-        const uint64_t one = 1;
-        if (::write(_descriptor, &one, sizeof one) < 0) throw std::runtime_error("Could not raise the stop signal");
-    }
+int portOf(int listener) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
 
-private:
-    const int _descriptor;
-};
+/// Every value of one kind that the library has read, in the order that they came.
+NamedTexts valuesOf(MHD_Connection* connection, MHD_ValueKind kind) {
+    NamedTexts values;
+    MHD_get_connection_values(
+        connection, kind,
+        [](void* values, MHD_ValueKind, const char* name, const char* value) {
+            static_cast<NamedTexts*>(values)->emplace_back(name, value ? value : "");
+            return MHD_YES;
+        },
+        &values);
+    return values;
+}
 
-/// Runs each connection where the library hands it over, so that it comes to `process_and_close_socket` at once.
-struct InPlace : httplib::TaskQueue {
-    void enqueue(std::function<void()> connection) override { connection(); }
-    void shutdown() override {}
+/// The length that a request announces for its body, or SIZE_MAX for a number too large for one.
+size_t announcedLength(const Request& request) {
+    const std::string length = request.header("Content-Length");
+    size_t number = 0;
+    if (std::from_chars(length.data(), length.data() + length.size(), number).ec == std::errc::result_out_of_range)
+        return SIZE_MAX;
+    return number;
+}
+
+Response toResponse(Answer answer) {
+    return Response::of(answer.status, std::move(answer.body), answer.type);
+}
+
+/// One request, from its head to its answer.
+struct Exchange {
+    Request request;
+    /// None until the answer is ready.
+    std::optional<Response> response;
+    /// A slow call that the stop came before.
+    bool gaveUp = false;
+    bool answered = false;
 };
 
 } // namespace
 
-class Server::Listener : httplib::Server {
+class Server::Listener {
 public:
-    explicit Listener(const server::Options& options)
+    Listener(const Options& options, Hooks hooks)
         : _options(options),
           _database(options.dataFolder),
-          _api(_database, _options),
-          _threads(options.maxConnections) {
-        for (const Api::Route& route : Api::ROUTES) add(route);
-        // After the routes, so that they come first.
-        if (!options.siteFolder.empty()) {
-            _site.emplace(options.siteFolder);
-            Get("/.*", [this](const httplib::Request& request, httplib::Response& response) {
-                _site->serve(request, response);
-            });
+          _api(_database, _options, std::move(hooks)),
+          _workers(PASSWORD_WORKERS) {
+        for (const Api::Route& route : Api::ROUTES) _routes.emplace_back(std::regex(route.path), &route);
+        if (!options.siteFolder.empty()) _site.emplace(options.siteFolder);
+        const int listener = listenOn(options.port);
+        _port = portOf(listener);
+        // Connections are read and answered as they become ready, so that a client which is slow to send or to read
+        // costs a socket and its memory, not a thread.
+        _daemon = MHD_start_daemon(
+            MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Listener::handle, this,
+            MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_THREAD_POOL_SIZE, POLLING_THREADS,
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(options.maxConnections), MHD_OPTION_CONNECTION_TIMEOUT,
+            static_cast<unsigned>(options.idleTimeout.count()), MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
+            MHD_OPTION_NOTIFY_COMPLETED, &Listener::completed, nullptr, MHD_OPTION_END);
+        if (!_daemon) {
+            close(listener);
+            throw std::runtime_error(fmt::format("Could not serve on port {}", _port));
         }
-        set_payload_max_length(Connection::MAX_BODY);
-        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const std::optional<Answer> refusal = screen(request);
-            if (!refusal) return HandlerResponse::Unhandled;
-            send(*refusal, response);
-            return HandlerResponse::Handled;
-        });
-        // The library gives each answer with no body a length of 0, which a 304 would claim for the file itself.
-        set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
-            if (response.status == NOT_MODIFIED) response.headers.erase("Content-Length");
-        });
-        set_socket_options(reuseAddress);
-        set_tcp_nodelay(true);
-        new_task_queue = [] { return new InPlace; };
-
-        _port = options.port == 0 ? bind_to_any_port(LOOPBACK) : options.port;
-        if (options.port == 0 ? _port < 0 : !bind_to_port(LOOPBACK, _port))
-            throw std::runtime_error(fmt::format("Could not listen on port {}", options.port));
-        // The library queues five connections, fewer than a list of buddies opens for its avatars.
-        ::listen(svr_sock_, SOMAXCONN);
-
-        _thread = std::thread([this] {
-            listen_after_bind();
-            _ended = true;
-        });
-        // A stop that came before the loop had begun would be lost.
-        while (!is_running() && !_ended) std::this_thread::yield();
     }
 
-    ~Listener() override {
-        _stopSignal.raise();
-        _threads.stop();
-        stop();
-        _thread.join();
+    ~Listener() {
+        // Before the connections end, as none may still be waiting for its check then.
+        _workers.stop();
+        MHD_stop_daemon(_daemon);
     }
 
     int port() const { return _port; }
 
 private:
-    /// Comes from the library's own thread, which accepts the connections.
-    bool process_and_close_socket(socket_t socket) override {
-        _threads.run(socket, [this](int socket, const std::function<void()>& heard) { serve(socket, heard); });
-        return true;
-    }
-
-    void serve(int socket, const std::function<void()>& heard) {
-        Connection connection(socket, _stopSignal.descriptor(), _options, heard);
-        switch (connection.readHead()) {
-        case Connection::Head::Whole: break;
-        case Connection::Head::RequestLineTooLong: return connection.refuse(URI_TOO_LONG, "URI Too Long");
-        case Connection::Head::TooLarge: return connection.refuse(HEADERS_TOO_LARGE, "Request Header Fields Too Large");
-        case Connection::Head::Cut: return;
+    /// Comes from a polling thread, first once the head has been read, then for each part of the body, and then
+    /// again, until an answer is queued.
+    static MHD_Result handle(void* self, MHD_Connection* connection, const char* path, const char* method, const char*,
+                             const char* upload, size_t* uploadSize, void** context) {
+        // Nothing may be thrown back into the library: the connection is ended instead.
+        try {
+            return static_cast<Listener*>(self)->handle(connection, path, method, upload, uploadSize, context);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{} {}: {}\n", method, path, error.what());
+            return MHD_NO;
         }
-        // Each connection answers one request, so that none holds its thread, or the stop, for the next.
-        bool closed = false;
-        // The site answers ranges itself, as only it knows what they may cover; the calls ignore them.
-        process_request(connection, true, closed, [](httplib::Request& request) { request.ranges.clear(); });
     }
 
-    /// A refusal for a request that no route should see.
-    std::optional<Answer> screen(const httplib::Request& request) const {
-        if (!request.has_header("Host")) return Answer::failure(BAD_REQUEST, "The request must name its host");
-        if (!namesThisServer(request.get_header_value("Host"), _port))
+    MHD_Result handle(MHD_Connection* connection, const char* path, const char* method, const char* upload,
+                      size_t* uploadSize, void** context) {
+        auto*& exchange = reinterpret_cast<Exchange*&>(*context);
+        if (!exchange) {
+            exchange = new Exchange{.request = {.method = method,
+                                                .path = path,
+                                                .headers = valuesOf(connection, MHD_HEADER_KIND),
+                                                .query = valuesOf(connection, MHD_GET_ARGUMENT_KIND)}};
+            if (const std::optional<Answer> refusal = screen(exchange->request))
+                exchange->response = toResponse(*refusal);
+            else
+                return MHD_YES;
+        } else if (*uploadSize > 0) {
+            // Within the length that the head announced, which has been checked.
+            if (!exchange->answered) exchange->request.body.append(upload, *uploadSize);
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (exchange->gaveUp) return MHD_NO;
+        if (exchange->answered) return MHD_YES;
+        if (!exchange->response && !answer(*exchange, connection)) return MHD_YES;
+        exchange->answered = true;
+        return send(connection, *exchange->response);
+    }
+
+    static void completed(void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        delete static_cast<Exchange*>(*context);
+        *context = nullptr;
+    }
+
+    /// A refusal for a request that no route should see, read from its head alone.
+    std::optional<Answer> screen(const Request& request) const {
+        if (request.headerCount("Host") != 1)
+            return Answer::failure(BAD_REQUEST, "The request must name its host once");
+        if (!namesThisServer(request.header("Host"), _port))
             return Answer::failure(MISDIRECTED, "This server is not that host");
-        // The limit holds only for a body of a given length: one in chunks would be read whole, however big.
-        if (request.has_header("Transfer-Encoding"))
+        // The limit holds only for a body of a given length.
+        if (request.hasHeader("Transfer-Encoding"))
             return Answer::failure(LENGTH_REQUIRED, "The body must come with its length");
-        // The library would unpack a compressed body whole, to a thousand times the limit.
-        if (const std::string encoding = request.get_header_value("Content-Encoding");
+        if (announcedLength(request) > MAX_BODY) return Answer::failure(CONTENT_TOO_LARGE, "The body is too large");
+        if (const std::string encoding = request.header("Content-Encoding");
             !encoding.empty() && encoding != "identity")
             return Answer::failure(UNSUPPORTED_MEDIA_TYPE, "The body must not be compressed");
         return std::nullopt;
     }
 
-    void add(const Api::Route& route) {
-        const Handler handler = [this, &route](const httplib::Request& request, httplib::Response& response) {
-            send(respond(route, request), response);
-        };
-        switch (route.method) {
-        case Api::Method::Get: Get(route.path, handler); break;
-        case Api::Method::Post: Post(route.path, handler); break;
-        case Api::Method::Put: Put(route.path, handler); break;
-        case Api::Method::Delete: Delete(route.path, handler); break;
+    /// Fills in the exchange's answer, and says whether it has; if not, the connection is suspended until a worker has
+    /// done so, or given up.
+    bool answer(Exchange& exchange, MHD_Connection* connection) {
+        Request& request = exchange.request;
+        for (const auto& [path, route] : _routes) {
+            std::smatch matched;
+            if (!allows(*route, request.method) || !std::regex_match(request.path, matched, path)) continue;
+            request.captures.assign(matched.begin() + 1, matched.end());
+            if (route->work != Api::Work::PasswordCheck) {
+                exchange.response = toResponse(respond(*route, request));
+                return true;
+            }
+            MHD_suspend_connection(connection);
+            _workers.run(
+                [this, &exchange, route, connection] {
+                    exchange.response = toResponse(respond(*route, exchange.request));
+                    MHD_resume_connection(connection);
+                },
+                [&exchange, connection] {
+                    exchange.gaveUp = true;
+                    MHD_resume_connection(connection);
+                });
+            return false;
         }
+        const bool reading = request.method == "GET" || request.method == "HEAD";
+        // After the routes, so that they come first. The site alone reads a Range, as only it knows what one may
+        // cover.
+        exchange.response = _site && reading ? _site->serve(request) : Response{.status = NOT_FOUND};
+        return true;
     }
 
-    Answer respond(const Api::Route& route, const httplib::Request& request) {
+    static bool allows(const Api::Route& route, const std::string& method) {
+        switch (route.method) {
+        case Api::Method::Get: return method == "GET" || method == "HEAD";
+        case Api::Method::Post: return method == "POST";
+        case Api::Method::Put: return method == "PUT";
+        case Api::Method::Delete: return method == "DELETE";
+        }
+        return false;
+    }
+
+    Answer respond(const Api::Route& route, const Request& request) {
         try {
             const Call call(request);
-            if (route.locking == Api::Locking::None) return (_api.*route.answer)(call);
+            if (route.work != Api::Work::Transaction) return (_api.*route.answer)(call);
             Answer answer;
             _database.transact([&] { answer = (_api.*route.answer)(call); });
             return answer;
         } catch (const Refusal& refusal) {
             return Answer::failure(refusal.status, refusal.what());
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{} {}: {}\n", request.method, route.path, error.what());
+            fmt::print(stderr, "{} {}: {}\n", request.method, request.path, error.what());
             return Answer::failure(SERVER_ERROR, "The server failed");
         }
     }
 
-    const server::Options _options;
+    /// Each connection answers one request and is closed, so that none is kept open for a request that may never come.
+    static MHD_Result send(MHD_Connection* connection, const Response& response) {
+        MHD_Response* sent = response.status == NOT_MODIFIED ? withoutLength() : with(response.body, response.keeps);
+        if (!sent) return MHD_NO;
+        for (const auto& [name, value] : response.headers) MHD_add_response_header(sent, name.c_str(), value.c_str());
+        MHD_add_response_header(sent, MHD_HTTP_HEADER_CONNECTION, "close");
+        const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(response.status), sent);
+        MHD_destroy_response(sent);
+        return queued;
+    }
+
+    /// A body that the response holds on to until it has been sent.
+    static MHD_Response* with(std::string_view body, const std::shared_ptr<const void>& owner) {
+        auto* keeps = new std::shared_ptr<const void>(owner);
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            body.size(), const_cast<char*>(body.data()),
+            [](void* keeps) { delete static_cast<std::shared_ptr<const void>*>(keeps); }, keeps);
+        if (!response) delete keeps;
+        return response;
+    }
+
+    /// For a 304, which the library would give a length of 0, as if the file that it stands for were empty. Its end is
+    /// the connection's, so that no chunk is sent either.
+    static MHD_Response* withoutLength() {
+        MHD_Response* response = MHD_create_response_from_callback(
+            MHD_SIZE_UNKNOWN, 1,
+            [](void*, uint64_t, char*, size_t) -> ssize_t { return MHD_CONTENT_READER_END_OF_STREAM; }, nullptr,
+            nullptr);
+        if (response) MHD_set_response_options(response, MHD_RF_HTTP_1_0_SERVER, MHD_RO_END);
+        return response;
+    }
+
+    const Options _options;
     Database _database;
     Api _api;
+    std::vector<std::pair<std::regex, const Api::Route*>> _routes;
     std::optional<Site> _site;
     int _port = 0;
-    std::atomic<bool> _ended = false;
-    const StopSignal _stopSignal;
-    // Last, so that the connections have ended before anything that they use goes.
-    ConnectionThreads _threads;
-    std::thread _thread;
+    Workers _workers;
+    MHD_Daemon* _daemon = nullptr;
 };
 
-Server::Server(const Options& options) : _listener(std::make_unique<Listener>(options)) {}
+Server::Server(const Options& options, Hooks hooks)
+    : _listener(std::make_unique<Listener>(options, std::move(hooks))) {}
 
 Server::~Server() = default;
 

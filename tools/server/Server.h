@@ -12,8 +12,8 @@ namespace zd::server {
 class Server {
 public:
     /// Returns once it is listening. Throws if an option is unsound or the port is taken.
-    explicit Server(const Options& options);
-    /// Finishes the calls under way and frees the port.
+    explicit Server(const Options& options, Hooks hooks = {});
+    /// Ends every connection, gives up the sign-ins still waiting for their check, and frees the port.
     ~Server();
 
     int port() const;

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <fmt/core.h>
 #include <fstream>
-#include <httplib.h>
 #include <sodium.h>
 #include <stdexcept>
 #include <zlib.h>
@@ -34,7 +33,9 @@ const char* typeOf(const fs::path& file) {
 /// None if it cannot be read, as when it is not the server's to read.
 std::optional<std::string> readWhole(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(file), {});
+    std::string bytes;
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) bytes.append(chunk, static_cast<size_t>(file.gcount()));
     if (file.bad() || !file.is_open()) return std::nullopt;
     return bytes;
 }
@@ -159,51 +160,44 @@ Site::Site(const std::string& folder) {
     if (error || !fs::is_directory(_root, error)) throw std::runtime_error("No such folder: " + folder);
 }
 
-void Site::serve(const httplib::Request& request, httplib::Response& response) {
+Response Site::serve(const Request& request) {
     const std::optional<fs::path> real = resolve(request.path);
     const std::shared_ptr<const File> file = real ? load(*real) : nullptr;
-    if (!file) {
-        response.status = NOT_FOUND;
-        return;
-    }
-    const bool gzipped = !file->gzipped.empty() && acceptsGzip(request.get_header_value("Accept-Encoding"));
+    if (!file) return {.status = NOT_FOUND};
+    const bool gzipped = !file->gzipped.empty() && acceptsGzip(request.header("Accept-Encoding"));
     const std::string tag = '"' + file->hash + (gzipped ? "-gzip" : "") + '"';
-    response.set_header("ETag", tag);
-    // A browser asks each time whether its copy is still current, so that a reload shows a new build.
-    response.set_header("Cache-Control", "no-cache");
-    response.set_header("Vary", "Accept-Encoding");
-    if (namesTag(request.get_header_value("If-None-Match"), tag)) {
+    Response response{.headers = {{"ETag", tag},
+                                  // A browser asks each time whether its copy is still current, so that a reload
+                                  // shows a new build.
+                                  {"Cache-Control", "no-cache"},
+                                  {"Vary", "Accept-Encoding"}}};
+    if (namesTag(request.header("If-None-Match"), tag)) {
         response.status = NOT_MODIFIED;
-        return;
+        return response;
     }
-    if (gzipped) response.set_header("Content-Encoding", "gzip");
-    response.set_header("Accept-Ranges", "bytes");
+    if (gzipped) response.headers.emplace_back("Content-Encoding", "gzip");
+    response.headers.emplace_back("Accept-Ranges", "bytes");
     const std::string& body = gzipped ? file->gzipped : file->bytes;
     Span span{.length = body.size()};
     // A range of a copy that has changed since would not fit it, so the whole file is sent instead.
-    if (request.has_header("Range") &&
-        (!request.has_header("If-Range") || trimmed(request.get_header_value("If-Range")) == tag)) {
-        const std::optional<Span> asked = spanOf(request.get_header_value("Range"), body.size());
+    if (request.hasHeader("Range") && (!request.hasHeader("If-Range") || trimmed(request.header("If-Range")) == tag)) {
+        const std::optional<Span> asked = spanOf(request.header("Range"), body.size());
         if (!asked) {
             response.status = RANGE_NOT_SATISFIABLE;
-            response.set_header("Content-Range", fmt::format("bytes */{}", body.size()));
-            return;
+            response.headers.emplace_back("Content-Range", fmt::format("bytes */{}", body.size()));
+            return response;
         }
         span = *asked;
     }
     if (span.partial) {
         response.status = PARTIAL_CONTENT;
-        response.set_header("Content-Range",
-                            fmt::format("bytes {}-{}/{}", span.start, span.start + span.length - 1, body.size()));
+        response.headers.emplace_back(
+            "Content-Range", fmt::format("bytes {}-{}/{}", span.start, span.start + span.length - 1, body.size()));
     }
-    if (span.length == 0) return response.set_content("", file->type);
-    // Content of a given length is sent as it stands, where a body of the library's own would be compressed again.
-    response.set_content_provider(span.length, file->type,
-                                  [file, &body, span](size_t offset, size_t length, httplib::DataSink& sink) {
-                                      // Whatever the library asks for, nothing outside the span is sent.
-                                      if (offset > span.length || length > span.length - offset) return false;
-                                      return sink.write(body.data() + span.start + offset, length);
-                                  });
+    response.headers.emplace_back("Content-Type", file->type);
+    response.body = std::string_view(body).substr(span.start, span.length);
+    response.keeps = file;
+    return response;
 }
 
 std::optional<fs::path> Site::resolve(const std::string& path) const {
@@ -245,6 +239,7 @@ std::shared_ptr<const Site::File> Site::read(const fs::path& real) {
     if (!bytes) return nullptr;
     auto file = std::make_shared<File>(File{.type = typeOf(real), .bytes = std::move(*bytes)});
     file->hash = hashOf(file->bytes);
+    if (file->bytes.size() > CACHE_BYTES) return file;
     if (std::string packed = gzip(file->bytes); packed.size() < file->bytes.size()) file->gzipped = std::move(packed);
     return file;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Http.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -7,16 +9,12 @@
 #include <optional>
 #include <string>
 
-namespace httplib {
-struct Request;
-struct Response;
-} // namespace httplib
-
 namespace zd::server {
 
 /// The files under one folder, for a browser. Each is read and compressed once, and again when it changes, and kept
-/// while those kept come to no more than `CACHE_BYTES`. Nothing whose real path lies outside the folder is served,
-/// whatever links lead there.
+/// while those kept come to no more than `CACHE_BYTES`; one larger than that is read for each request and served
+/// plain, as compressing it each time would cost far more than sending it. Nothing whose real path lies outside the
+/// folder is served, whatever links lead there.
 class Site {
 public:
     static constexpr size_t CACHE_BYTES = 64 << 20;
@@ -26,7 +24,7 @@ public:
 
     /// Answers a GET or HEAD: with the file or the range of it asked for, with "not modified" for a browser that has it
     /// already, or with a 404.
-    void serve(const httplib::Request& request, httplib::Response& response);
+    Response serve(const Request& request);
 
 private:
     struct File {

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
+#include <sys/resource.h>
 
 using namespace zd::server;
 
@@ -44,7 +45,18 @@ void addUser(const Options& options, const NewUser& user) {
     if (!user.readsPassword) std::cout << password << '\n';
 }
 
+/// Lets the process open a socket for each connection that it may serve, with room for its files, if the system allows
+/// that many: a common default of 1024 would be fewer.
+void allowDescriptors(size_t connections) {
+    constexpr rlim_t FILES = 64;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= connections + FILES) return;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, connections + FILES);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void serve(const Options& options) {
+    allowDescriptors(options.maxConnections);
     // Blocked before the server's threads start, so that only the wait below receives them.
     sigset_t signals;
     sigemptyset(&signals);

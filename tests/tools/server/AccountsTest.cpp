@@ -44,7 +44,7 @@ TEST_F(ServerAccounts, ATokenEndsBySignOutPasswordResetOrAge) {
 TEST_F(ServerAccounts, ASignInHoldsUpNoOneWhileItChecksThePassword) {
     std::binary_semaphore checking{0};
     std::binary_semaphore checked{0};
-    _server.options().duringPasswordCheck = [&] {
+    _server.hooks().duringPasswordCheck = [&] {
         checking.release();
         checked.acquire();
     };

@@ -1,12 +1,10 @@
-#include "server/Connection.h"
-#include "server/ConnectionThreads.h"
 #include "support/StandInServer.h"
 #include "tools/server/ServerTest.h"
 
-#include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <semaphore>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,80 +57,84 @@ private:
 
 } // namespace
 
-/// A server with two threads for connections, and little patience.
+/// A server with room for few connections, whose password checks a test can hold.
 class ServerConnections : public testing::Test {
 protected:
-    /// Sends a header line each tenth of a second, while there are threads taken. Returns what the server answered.
-    std::string dripUntilCut(const std::vector<std::unique_ptr<RawClient>>& clients) const {
-        for (const auto& client : clients) EXPECT_TRUE(client->send("GET /api/users/1/top_scores HTTP/1.1\r\n"));
-        std::string answers;
-        std::vector<bool> cut(clients.size());
-        for (int line = 0; line < 100 && std::find(cut.begin(), cut.end(), false) != cut.end(); ++line)
-            for (size_t i = 0; i < clients.size(); ++i) {
-                if (cut[i]) continue;
-                const RawClient& client = *clients[i];
-                cut[i] = !client.send("X-Slow: " + std::to_string(line) + "\r\n") || client.heardWithin(100ms);
-                if (cut[i]) answers += client.answer();
-            }
-        EXPECT_EQ(std::count(cut.begin(), cut.end(), true), clients.size());
-        return answers;
+    ServerConnections() {
+        _server.hooks().duringPasswordCheck = [this] {
+            _checking.release();
+            _checked.acquire();
+        };
+        _server.start();
+        _host = "127.0.0.1:" + std::to_string(_server.port());
     }
 
-    StandInServer _server{{.maxConnections = 2, .headTimeout = 300ms}};
-    const std::string _host = "127.0.0.1:" + std::to_string(_server.port());
+    /// A sign-in with a wrong password, sent whole.
+    std::string signIn() const {
+        const std::string body = R"({"grant_type":"password","username":"nobody","password":"wrong"})";
+        return "POST /oauth/token HTTP/1.1\r\nHost: " + _host +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+               body;
+    }
+
+    StandInServer _server{{.maxConnections = 8}};
+    std::string _host;
+    std::counting_semaphore<> _checking{0};
+    std::counting_semaphore<> _checked{0};
 };
 
-TEST_F(ServerConnections, ASlowClientIsCutOffAndTheNextIsAnsweredWhenEveryThreadIsTaken) {
-    std::vector<std::unique_ptr<RawClient>> slow;
-    for (int i = 0; i < 2; ++i) slow.push_back(std::make_unique<RawClient>(_server.port()));
-    // It waits for a thread, until the slow ones are cut off.
-    std::future<Reply> waiting = std::async(std::launch::async, [&] { return fetch(_server.url(), "GET", "/"); });
-
-    EXPECT_EQ(dripUntilCut(slow), "");
-    // Should they still hold the threads, they leave, so that the test ends.
-    slow.clear();
-    EXPECT_EQ(waiting.get().status, 404);
-}
-
-TEST_F(ServerConnections, WithEveryThreadTakenANewClientCutsOffTheOneThatHasTakenLongestOverItsRequest) {
-    _server.options().headTimeout = std::chrono::hours(1);
-    _server.start();
-    std::vector<std::unique_ptr<RawClient>> slow;
-    for (int i = 0; i < 2; ++i) {
-        slow.push_back(std::make_unique<RawClient>(_server.port()));
-        EXPECT_TRUE(slow.back()->send("GET /api/"));
+TEST_F(ServerConnections, ARequestReadInFullIsAnsweredWhileNewClientsKeepComing) {
+    const RawClient held(_server.port());
+    ASSERT_TRUE(held.send(signIn()));
+    _checking.acquire();
+    // Many more than there is room for, each of which sends part of a head.
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    for (int i = 0; i < 24; ++i) {
+        crowd.push_back(std::make_unique<RawClient>(_server.port()));
+        crowd.back()->send("GET /api/users/1/top_scores HTTP/1.1\r\nHost: " + _host + "\r\n");
     }
-    // Without a cut-off this would wait for the deadline, an hour away.
-    EXPECT_EQ(fetch(_server.url(), "GET", "/").status, 404);
-    EXPECT_EQ(slow.front()->answer(), "");
+    _checked.release();
+    EXPECT_EQ(held.statusLine(), "HTTP/1.1 401 Unauthorized");
 }
 
-TEST_F(ServerConnections, AStopEndsEveryConnectionWhateverItsClientDoes) {
-    _server.options().headTimeout = std::chrono::hours(1);
-    _server.start();
+TEST_F(ServerConnections, AStopEndsEveryConnectionAndGivesUpTheSignInsWaitingForTheirCheck) {
     std::vector<std::unique_ptr<RawClient>> clients;
-    // Two hold the threads, and the others wait for one.
-    for (int i = 0; i < 4; ++i) {
+    // One in each worker, held there.
+    for (int i = 0; i < 2; ++i) {
         clients.push_back(std::make_unique<RawClient>(_server.port()));
-        EXPECT_TRUE(clients.back()->send("GET /api/"));
+        ASSERT_TRUE(clients.back()->send(signIn()));
+        _checking.acquire();
     }
-    _server.stop();
-    for (const auto& client : clients) EXPECT_EQ(client->answer(), "");
+    const RawClient waiting(_server.port());
+    ASSERT_TRUE(waiting.send(signIn()));
+    const RawClient idle(_server.port());
+    ASSERT_TRUE(idle.send("GET /api/"));
+
+    std::thread stopping([&] { _server.stop(); });
+    // Given up while the checks under way are still held: the stop waits for no check that has not begun.
+    EXPECT_TRUE(waiting.heardWithin(10s));
+    EXPECT_EQ(waiting.answer(), "");
+    _checked.release(2);
+    stopping.join();
+    EXPECT_EQ(idle.answer(), "");
+    EXPECT_FALSE(_checking.try_acquire()) << "a check began after the stop";
 }
 
-TEST_F(ServerConnections, AHeadPastItsCapsIsRefusedAsSoonAsItIsPassed) {
-    const auto headers = [](size_t count) {
-        std::string headers;
-        for (size_t i = 0; i < count; ++i) headers += "X-Many: " + std::to_string(i) + "\r\n";
-        return headers;
-    };
+TEST_F(ServerConnections, AHeadOrBodyPastItsCapIsRefusedAsSoonAsItIsSent) {
     const std::string start = "GET / HTTP/1.1\r\nHost: " + _host + "\r\n";
-    const std::string line(server::Connection::MAX_LINE, 'a');
+    const std::string tooLong(40 << 10, 'a');
+    std::string headers;
+    for (int i = 0; i < 2000; ++i) headers += "X-Many: " + std::to_string(i) + "\r\n";
     // None is whole, so that only a refusal on the way can end them.
     const std::pair<std::string, const char*> cases[] = {
-        {"GET /" + line, "HTTP/1.1 414 URI Too Long"},
-        {start + "X-Long: " + line, "HTTP/1.1 431 Request Header Fields Too Large"},
-        {start + headers(server::Connection::MAX_HEADERS), "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"GET /" + tooLong, "HTTP/1.1 414 URI Too Long"},
+        {start + "X-Long: " + tooLong, "HTTP/1.1 431 Request Header Fields Too Large"},
+        {start + headers, "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"POST /api/games/practice HTTP/1.1\r\nHost: " + _host + "\r\nContent-Length: 1048577\r\n\r\n",
+         "HTTP/1.1 413 Content Too Large"},
+        {"POST /api/games/practice HTTP/1.1\r\nHost: " + _host +
+             "\r\nExpect: 100-continue\r\nContent-Length: 99999999999999999999\r\n\r\n",
+         "HTTP/1.1 413 Content Too Large"},
     };
     for (const auto& [sent, refusal] : cases) {
         const RawClient client(_server.port());
@@ -140,7 +142,7 @@ TEST_F(ServerConnections, AHeadPastItsCapsIsRefusedAsSoonAsItIsPassed) {
         EXPECT_EQ(client.statusLine(), refusal) << refusal;
     }
     const RawClient whole(_server.port());
-    whole.send(start + "X-Long: " + line.substr(10) + "\r\n" + headers(server::Connection::MAX_HEADERS - 2) + "\r\n");
+    whole.send(start + "X-Long: " + std::string(16 << 10, 'a') + "\r\n\r\n");
     EXPECT_EQ(whole.statusLine(), "HTTP/1.1 404 Not Found");
 }
 
@@ -157,35 +159,18 @@ TEST_F(ServerConnections, OnlyItsOwnHostIsAnswered) {
         {"Host: 127.0.0.1", "421 Misdirected Request"},
         {"Host: 127.0.0.1.example:" + port, "421 Misdirected Request"},
         {"X-No-Host: 1", "400 Bad Request"},
+        // Two, which those on the way may read differently.
+        {"Host: 127.0.0.1:" + port + "\r\nHost: games.example:" + port, "400 Bad Request"},
     };
     for (const auto& [header, status] : cases) {
         const RawClient client(_server.port());
         client.send("GET /support2/global/1point7/test.txt HTTP/1.1\r\n" + header + "\r\n\r\n");
         EXPECT_EQ(client.statusLine(), std::string("HTTP/1.1 ") + status) << header;
     }
-}
-
-TEST(ConnectionThreads, AThreadThatCannotBeStartedClosesItsConnectionAndGivesItsPlaceBack) {
-    bool systemHasThreads = false;
-    server::ConnectionThreads threads(1, [&](std::function<void()> body) {
-        if (!std::exchange(systemHasThreads, true))
-            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-        return std::thread(std::move(body));
-    });
-    int refused[2];
-    int served[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, refused), 0);
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, served), 0);
-    char byte = 0;
-
-    threads.run(refused[0], [](int, const auto&) { ADD_FAILURE() << "served without a thread"; });
-    EXPECT_EQ(recv(refused[1], &byte, 1, 0), 0) << "the client still waits";
-    // With room for one connection, this would wait for ever behind the one that never started.
-    threads.run(served[0], [](int socket, const auto&) { ::send(socket, "!", 1, MSG_NOSIGNAL); });
-    EXPECT_EQ(recv(served[1], &byte, 1, 0), 1);
-    EXPECT_EQ(byte, '!');
-    close(refused[1]);
-    close(served[1]);
+    // A bare LF ends a line as well.
+    const RawClient bare(_server.port());
+    bare.send("GET /support2/global/1point7/test.txt HTTP/1.1\nHost: 127.0.0.1:" + port + "\n\n");
+    EXPECT_EQ(bare.statusLine(), "HTTP/1.1 200 OK");
 }
 
 } // namespace zd

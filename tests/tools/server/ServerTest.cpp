@@ -1,10 +1,19 @@
 #include "tools/server/ServerTest.h"
 
+#include <csignal>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <sodium.h>
 
 namespace zd {
+
+namespace {
+
+/// The server refuses a body that is too large as soon as it has read the head, and closes the connection while the
+/// client may still be sending. The client then learns of it by an error, as the app does, not by being ended.
+const bool IGNORES_BROKEN_PIPES = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+
+} // namespace
 
 Reply fetch(const std::string& url, const std::string& method, const std::string& path, const std::string& body,
             const std::string& type) {

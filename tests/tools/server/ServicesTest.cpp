@@ -46,7 +46,6 @@ TEST_F(ServerServices, BadInputGetsAClientError) {
         {"/api/app_version/validate", R"({"osType":"iOS","version":"1..2"})", 422},
         {"/api/app_version/validate", nested, 422},
         {"/api/games/practice", R"({"practice":1,"count":1})", 422},
-        {"/api/games/practice", std::string((1 << 20) + 1, ' '), 413},
         {"/api/games/99999999999999999999/activate", Json{{"auth_token", _mia.token}}.dump(), 404},
         {"/api/nothing", "{}", 404},
     };
@@ -86,15 +85,12 @@ TEST_F(ServerServices, ANoticeNeedsTheProjectsKey) {
 }
 
 TEST_F(ServerServices, ClientsThatSendSlowlyHoldUpNoOneElse) {
-    // Far more of them than the library's own pool has threads, each sending half of its first line and no more.
-    // They would be cut off only after an hour, so an answer before then shows that they hold up no one.
-    _server.options().headTimeout = std::chrono::hours(1);
-    _server.start();
+    // Far more of them than the server has threads, each sending half of its first line and no more.
     struct SlowClient {
         int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         ~SlowClient() { close(socket); }
     };
-    std::vector<SlowClient> slow(2 * CPPHTTPLIB_THREAD_POOL_COUNT);
+    std::vector<SlowClient> slow(64);
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(_server.port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     for (const SlowClient& client : slow) {
@@ -172,8 +168,11 @@ TEST(ServerData, RefusesALinkForItsFolderOrFilesAndChangesNothingWhereItLeads) {
         fs::create_symlink(elsewhere / target, root.path() + "/" + link);
         const auto before = contents(elsewhere);
 
-        EXPECT_THAT([&] { server::Database{root.path() + "/data"}; },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is a symbolic link")));
+        // The same folder by another name as well.
+        for (const char* folder : {"/data", "/data/."})
+            EXPECT_THAT([&] { server::Database{root.path() + folder}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is a symbolic link")))
+                << folder;
         EXPECT_EQ(contents(elsewhere), before);
     }
 

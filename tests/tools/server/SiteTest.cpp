@@ -1,3 +1,4 @@
+#include "server/Site.h"
 #include "support/StandInServer.h"
 #include "support/TemporaryFolder.h"
 
@@ -146,11 +147,14 @@ TEST_F(ServerSite, SendsTheRangeAskedForAndNothingPastTheFile) {
         {{{"Range", "bytes=1000-1010"}}, 416, "", "bytes */1000"},
         {{{"Range", "bytes=150000-250000"}}, 416, "", "bytes */1000"},
         {{{"Range", "bytes=-0"}}, 416, "", "bytes */1000"},
-        // Several ranges may be answered with the whole file.
+        {{{"Range", "bytes=99999999999999999999-"}}, 416, "", "bytes */1000"},
+        {{{"Range", "bytes=0-99999999999999999999"}}, 206, bytes, whole},
+        {{{"Range", "Bytes=0-3"}}, 206, bytes.substr(0, 4), "bytes 0-3/1000"},
+        // Several ranges, an unknown unit or a malformed range may be answered with the whole file.
         {{{"Range", "bytes=0-1, 5-6"}}, 200, bytes, ""},
-        // The library refuses what it cannot read before the site sees it.
-        {{{"Range", "bytes=9-2"}}, 416, "", ""},
-        {{{"Range", "bytes=99999999999999999999-"}}, 416, "", ""},
+        {{{"Range", "items=0-1"}}, 200, bytes, ""},
+        {{{"Range", "bytes=9-2"}}, 200, bytes, ""},
+        {{{"Range", "bytes=a-"}}, 200, bytes, ""},
         {{{"Range", "bytes=10-19"}, {"If-Range", tag}}, 206, bytes.substr(10, 10), "bytes 10-19/1000"},
         // The copy that the range would complete is not this one.
         {{{"Range", "bytes=10-19"}, {"If-Range", "\"stale\""}}, 200, bytes, ""},
@@ -173,6 +177,24 @@ TEST_F(ServerSite, SendsTheRangeAskedForAndNothingPastTheFile) {
     const httplib::Result last = get("/empty.txt", {{"Range", "bytes=-5"}});
     EXPECT_EQ(last->status, 200);
     EXPECT_EQ(last->body, "");
+
+    // Only the site reads a range.
+    const httplib::Result probe = get("/support2/global/1point7/ping?timestamp=1", {{"Range", "bytes=9-2"}});
+    EXPECT_EQ(probe->status, 200);
+    EXPECT_EQ(probe->body, "online\n");
+}
+
+TEST_F(ServerSite, AFileLargerThanTheCacheIsServedPlainRatherThanCompressedForEachRequest) {
+    put("huge.txt", std::string(server::Site::CACHE_BYTES + 1, 'a'));
+    // Its head alone, which tells as much and saves taking in the body.
+    httplib::Client client(_server.url());
+    client.set_read_timeout(60);
+    for (int i = 0; i < 2; ++i) {
+        const httplib::Result result = client.Head("/huge.txt", {{"Accept-Encoding", "gzip"}});
+        EXPECT_EQ(result->status, 200);
+        EXPECT_FALSE(result->has_header("Content-Encoding"));
+        EXPECT_EQ(result->get_header_value("Content-Length"), std::to_string(server::Site::CACHE_BYTES + 1));
+    }
 }
 
 } // namespace zd
