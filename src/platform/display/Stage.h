@@ -25,8 +25,8 @@ public:
     void forceCursor(std::optional<Cursor> cursor) { _forcedCursor = cursor; }
 
     /// Null when nothing on the stage has the focus. Only an object inside the tab group in front, such as the popup
-    /// on top, has it: when a group comes in front of the focus, it is taken and kept for that group, which has it
-    /// again once it is in front once more. Keys and typing with no focus go to the group in front.
+    /// on top, has it: a group that another comes in front of loses the focus, and has it again once it is in front
+    /// once more. Keys and typing go to the group in front when nothing has the focus.
     InteractiveObject* focus() const;
     /// An object in a group that is covered gets the focus only when that group is in front again.
     void setFocus(InteractiveObject* object);
