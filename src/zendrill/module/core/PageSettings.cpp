@@ -11,7 +11,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <optional>
 
 namespace zd {
 namespace {
@@ -23,6 +25,16 @@ int wholeNumber(std::string_view text) {
     char* end = nullptr;
     const double number = std::strtod(trimmed.c_str(), &end);
     return *end == '\0' ? toInt(number) : 0;
+}
+
+/// None unless the text is a whole number from 1 up, in digits alone, that an id can hold.
+std::optional<int> positiveWholeNumber(std::string_view text) {
+    const std::string trimmed = StringTool::trim(text);
+    const char* const end = trimmed.data() + trimmed.size();
+    int number = 0;
+    const auto [stop, failure] = std::from_chars(trimmed.data(), end, number);
+    const bool whole = !trimmed.empty() && trimmed.front() != '-' && failure == std::errc() && stop == end;
+    return whole && number > 0 ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -37,7 +49,9 @@ void applyPageSettings(const QLModule::PageParameters& parameters) {
     game.practiceMode = BooleanTool::toBoolean(value("localTesting"));
     game.showRegisterBtn = BooleanTool::toBoolean(value("showRegisterBtn"));
     game.setGameLength(std::min(wholeNumber(value("gameLength")), MAX_GAME_LENGTH));
-    if (const auto id = value("challengeId"); !id.empty()) game.createChallenge(0, wholeNumber(id));
+    // A practice game is the page's own and tells the server nothing, so a challenge beside it is not answered.
+    if (const auto id = positiveWholeNumber(value("challengeId")); id && !game.practiceMode)
+        game.createChallenge(0, *id);
     if (const auto host = value("host"); !host.empty()) ZDConfig::getInstance().usePageHost(host);
 
     ZDUserVO& user = ZDUserVO::getInstance();

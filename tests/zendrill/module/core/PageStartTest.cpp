@@ -22,15 +22,15 @@ TEST_F(PageStart, ParametersWithoutABaseAddressAreIgnored) {
 
 TEST_F(PageStart, TheParametersAndTheStageFillTheRecords) {
     setUpDevice(2048, 1536);
-    start({{"localTesting", "YES"},
+    start({{"localTesting", "NO"},
            {"showRegisterBtn", "1"},
-           {"challengeId", "12"},
+           {"challengeId", " 12 "},
            {"userId", "34"},
            {"currentRound", "2"},
            {"competitionId", "9"}});
 
     const ZDUserVO& user = ZDUserVO::getInstance();
-    EXPECT_TRUE(record().practiceMode && record().showRegisterBtn && record().challengeMode());
+    EXPECT_TRUE(!record().practiceMode && record().showRegisterBtn && record().challengeMode());
     EXPECT_EQ(record().challengeId(), 12);
     EXPECT_EQ(std::tuple(user.zdUserId, user.currentRoundNum, user.competitionId), std::tuple(34, 2, 9));
     EXPECT_EQ(FlashVarsVO::getInstance().screenResolutionX(), 2048);
@@ -43,6 +43,17 @@ TEST_F(PageStart, AnEmptyParameterCountsAsAbsent) {
     EXPECT_FALSE(record().practiceMode || record().challengeMode());
     EXPECT_EQ(ZDUserVO::getInstance().competitionId, 1);
     EXPECT_EQ(ZDConfig::getInstance().competitionServer.current(), server.url());
+}
+
+TEST_F(PageStart, OnlyAPositiveWholeNumberBesideACompetitionGameNamesAChallenge) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"7", "", true},    {"abc", "", false}, {"0", "", false},           {"-7", "", false},    {"7.5", "", false},
+        {"1e3", "", false}, {"+7", "", false},  {"99999999999", "", false}, {"7", "true", false}, {"7", "no", true}};
+    for (const auto& [id, practice, isChallenge] : cases) {
+        record().resetVO();
+        applyPageSettings({{"challengeId", id}, {"localTesting", practice}});
+        EXPECT_EQ(record().challengeMode(), isChallenge) << id << " " << practice;
+    }
 }
 
 TEST_F(PageStart, TheGameLengthIsKeptSane) {
