@@ -197,6 +197,7 @@ struct Call {
     Silence silence = Silence::Fails;
     /// How many requests of the same kind come before it in its leg.
     int earlier = 0;
+    /// Null for a call that is sent once more with a fresh token, and so gets over one 401.
     const char* refusal = LOGGED_OUT;
 };
 
@@ -223,7 +224,8 @@ const Call CALLS[] = {
         Silence::WaitsForRetry},
     {"Activation", &GAME, "POST /api/games/*/activate", "Could not activate your current game.", CLOCK,
         Nonsense::IsNotRead, Silence::WaitsForRetry},
-    {"Save", &GAME, SAVE, "Could not save your score.", Player::CONTINUE, Nonsense::IsNotRead, Silence::WaitsForRetry},
+    {"Save", &GAME, SAVE, "Could not save your score.", Player::CONTINUE, Nonsense::IsNotRead, Silence::WaitsForRetry,
+        0, nullptr},
     {"Buddies", &BUDDIES, "GET /api/users/*/friends", "Could not load your list of Rere Zovaviz.",
         Driver::textWith("leo"), Nonsense::IsEmptyIfBlank},
     {"Avatar", &BUDDIES, "GET /avatars/*"},
@@ -240,9 +242,9 @@ const Call CALLS[] = {
     {"ChallengeGame", &CHALLENGE, NEW_GAME, "Could not load data for this game", Player::START_GAME, Nonsense::Fails,
         Silence::WaitsForRetry},
     {"ChallengeSave", &CHALLENGE, SAVE, "Could not save your score.", Player::CONTINUE, Nonsense::IsNotRead,
-        Silence::WaitsForRetry},
+        Silence::WaitsForRetry, 0, nullptr},
     {"ChallengeReport", &CHALLENGE, CHALLENGE_REPORT, "Could not save your challenge score.", {}, Nonsense::IsNotRead,
-        Silence::WaitsForRetry},
+        Silence::WaitsForRetry, 0, nullptr},
     {"TopScores", &SCORES, "GET /api/users/*/top_scores", "Could not load your top scores.", Driver::text("321"),
         Nonsense::IsEmpty},
     {"SignOut", &SIGN_OUT, "GET /tokens/reset", "Could not log you out.", Player::LOGIN, Nonsense::IsNotRead},
@@ -287,7 +289,8 @@ protected:
     void expectAftermath(Fault fault, const std::vector<Move>& rest) {
         const bool isSilence = fault == Fault::NoAnswer || fault == Fault::Stall;
         const bool isNonsense = fault >= Fault::Blank;
-        const bool passes = (isSilence && call.silence == Silence::GoesUnnoticed) ||
+        const bool passes = (fault == Fault::Unauthorized && !call.refusal) ||
+                            (isSilence && call.silence == Silence::GoesUnnoticed) ||
                             (isNonsense && call.nonsense == Nonsense::IsNotRead) ||
                             (fault == Fault::WrongObject && call.nonsense == Nonsense::PassesIfAnObject);
         if (passes || call.complaint.empty()) return walk(rest);
@@ -412,6 +415,32 @@ TEST_F(Failures, EveryFailureOfAFinishedGamesSaveWaitsForRetryWhichSendsItOnceMo
     expectNoSecretTold();
 }
 
+// A token can lapse on the server before the app lets it go, as when the student signs in on another device.
+TEST_F(Failures, ASaveRefusedWith401IsSentAgainWithAFreshTokenAndASecondRefusalOffersRetry) {
+    constexpr size_t UNTIL_GAME_OVER = 3;
+    for (const int refusals : {1, 2}) {
+        SCOPED_TRACE(refusals);
+        approach(GAME, [refusals](FaultyNetwork& faulty) {
+            for (int refusal = 0; refusal < refusals; ++refusal) faulty.spoil(SAVE, Fault::Unauthorized);
+        });
+        const size_t grants = network->tokens().size();
+        for (size_t move = 0; move < UNTIL_GAME_OVER; ++move) GAME.moves[move](*this);
+        if (refusals == 2) {
+            player->waitFor(Driver::textWith(LOGGED_OUT));
+            EXPECT_TRUE(player->shows(Player::OK));
+            player->clickOn(Player::RETRY);
+        }
+
+        // The rest of the leg sees the end screen and counts the one score that the server has.
+        walk({GAME.moves.begin() + UNTIL_GAME_OVER, GAME.moves.end()});
+        EXPECT_TRUE(network->hasStruck());
+        EXPECT_EQ(network->tokens().size(), grants + refusals);
+        EXPECT_THAT(network->bodiesOf(SAVE).back(), HasSubstr(network->tokens().back()));
+        returnToLoginMenu();
+    }
+    expectNoSecretTold();
+}
+
 TEST_F(Failures, ClosingTheWindowOverAFailedSaveAsksFirstAndNoBringsItsRetryBack) {
     approach(GAME, [](FaultyNetwork& faulty) { faulty.spoil(SAVE, Fault::ServerError); });
     const std::vector<Move> rest = walkIntoTrouble(GAME);
@@ -467,16 +496,51 @@ TEST_F(Failures, ClosingTheWindowOverAFailedChallengeReportAsksFirstAndRetrySend
     }
 }
 
-TEST_F(Failures, AChallengeReportThatIsGivenUpLeavesNothingToAskAbout) {
-    const std::tuple<Fault, const char*, Query> WAYS_OUT[] = {
-        {Fault::ServerError, "Could not save your challenge score.", Player::OK},
-        {Fault::NoAnswer, NO_CONNECTION, Player::LOGOUT}};
-    for (const auto& [fault, complaint, wayOut] : WAYS_OUT) {
-        SCOPED_TRACE(complaint);
-        approach(CHALLENGE, [fault = fault](FaultyNetwork& faulty) { faulty.spoil(CHALLENGE_REPORT, fault); });
-        walkIntoTrouble(CHALLENGE);
-        player->answer(complaint, wayOut);
-        player->waitFor(Player::LOGIN);
+// Logout is a way out, as closing the window is, and loses a finished game's save or report only if the player says so.
+TEST_F(Failures, LogoutOverAKeptCallAsksAndNoBringsBackTheNoConnectionPopupWhoseRetrySendsItOnce) {
+    for (const auto& [kind, leg] : {std::pair{SAVE, &GAME}, {CHALLENGE_REPORT, &CHALLENGE}}) {
+        SCOPED_TRACE(kind);
+        approach(*leg, [kind = kind](FaultyNetwork& faulty) { faulty.spoil(kind, Fault::NoAnswer); });
+        const size_t earlier = network->bodiesOf(kind).size();
+        const std::vector<Move> rest = walkIntoTrouble(*leg);
+        player->answer(NO_CONNECTION, Player::LOGOUT);
+        player->answer("Current progress will not be saved!", Player::NO);
+        EXPECT_FALSE(player->shows(Player::LOGIN));
+
+        // The rest of the leg sees the end screen and counts the one score that the server has.
+        player->answer(NO_CONNECTION, Player::RETRY);
+        walk(rest);
+        EXPECT_EQ(network->bodiesOf(kind).size(), earlier + 2);
+        returnToLoginMenu();
+    }
+}
+
+TEST_F(Failures, AKeptCallThatIsGivenUpLeavesNothingToAskAbout) {
+    const std::tuple<const char*, const Leg*, Fault, std::vector<std::pair<const char*, Query>>, Query> WAYS_OUT[] = {
+        {CHALLENGE_REPORT,
+         &CHALLENGE,
+         Fault::ServerError,
+         {{"Could not save your challenge score.", Player::OK}},
+         Player::LOGIN},
+        {CHALLENGE_REPORT,
+         &CHALLENGE,
+         Fault::NoAnswer,
+         {{NO_CONNECTION, Player::LOGOUT}, {"Current progress will not be saved!", Player::YES}},
+         Player::LOGIN},
+        {SAVE, &GAME, Fault::ServerError, {{"Could not save your score.", Player::OK}}, Player::PLAY},
+        {SAVE,
+         &GAME,
+         Fault::Stall,
+         {{NO_CONNECTION, Player::LOGOUT}, {"Current progress will not be saved!", Player::YES}},
+         Player::LOGIN}};
+    for (const auto& [kind, leg, fault, answers, arrival] : WAYS_OUT) {
+        SCOPED_TRACE(std::string(kind) + " then " + answers.back().first);
+        approach(*leg, [kind = kind, fault = fault](FaultyNetwork& faulty) { faulty.spoil(kind, fault); });
+        walkIntoTrouble(*leg);
+        player->frames(fault == Fault::Stall ? UNTIL_A_TIME_OUT : 1);
+        for (const auto& [words, button] : answers) player->answer(words, button);
+        player->waitFor(arrival);
+        EXPECT_FALSE(showsPopup()) << testing::PrintToString(player->texts());
         player->close();
         ASSERT_TRUE(player->exited());
         player.reset();

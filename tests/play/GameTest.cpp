@@ -367,11 +367,12 @@ TEST_F(InterruptedGame, RetrySavesTheScoreOnceWhenTheServerIsBack) {
     EXPECT_THAT(server.scores(miaId), ElementsAre(7));
 }
 
-TEST_F(InterruptedGame, LogoutGivesTheScoreUpAndTheNextStudentStartsAfresh) {
+TEST_F(InterruptedGame, LogoutGivesTheScoreUpOnceTheStudentSaysSoAndTheNextStudentStartsAfresh) {
     const int leoId = server.addUser("leo", "Newt-7");
     server.stop();
     mia.sitOutGame();
     mia.answer("No Internet connection detected.", Player::LOGOUT);
+    mia.answer("Current progress will not be saved!", Player::YES);
     EXPECT_TRUE(mia.shows(Player::LOGIN));
     EXPECT_THAT(mia.texts(), IsEmpty());
 

@@ -91,6 +91,7 @@ private:
         }
 
         void onPopupLogoutClick() override {
+            root.clearNoConnectionPopup();
             sendNotification(QLFacade::CLEAR_ALL_PROXIES);
             root.loadFirstView();
         }

@@ -185,8 +185,9 @@ test('a competition game is played by mouse from the loading screen to the end, 
 });
 
 /**
- * Holds every request to an address of the pattern on its way out, and lets it through, answers it with an error, or
- * keeps it unanswered, as `held.fate` says. `held.bodies` are those that the page sent.
+ * Holds every request to an address of the pattern on its way out, and lets it through, answers it with an error
+ * ('refuse' with a 500, 'unauthorized' with a 401), or keeps it unanswered, as `held.fate` says. `held.bodies` are those
+ * that the page sent.
  */
 async function holdRequests(page, urlPattern, fate = 'pass') {
     const held = {fate, bodies: []};
@@ -195,6 +196,7 @@ async function holdRequests(page, urlPattern, fate = 'pass') {
         held.bodies.push(request.postData);
         if (held.fate === 'pass') page.browser.send('Fetch.continueRequest', {requestId});
         if (held.fate === 'refuse') page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 500});
+        if (held.fate === 'unauthorized') page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 401});
     });
     return held;
 }
@@ -247,6 +249,43 @@ test('a competition game whose save fails is kept, and Retry saves it once, howe
     assert.match(refused, /status of 500 .*\/finalise$/);
     assert.deepEqual(others, []);
     assert.equal(await page.browser.evaluate(() => zendrill.ccall('probeErrorCount', 'number')), 1);
+});
+
+// A school site's session can lapse during a game, and the page cannot sign its player in again.
+test('a save refused with 401 waits for Retry, and OK on a new game refused with 401 leads on to the next', async (t) => {
+    const LOGGED_OUT = 'You are no longer logged in';
+    const server = await startServer(t);
+    const address = `${server.url}/?baseURL=site&userId=${server.userId}&gameLength=20`;
+    const page = await Page.open(t, address);
+    const saves = await holdRequests(page, '*/api/games/*/finalise*', 'unauthorized');
+    await startGame(page, '00:20');
+    await page.skipUntilBelow('00:02', 1000);
+    await page.until(showsText, [LOGGED_OUT]);
+    const retry = await page.art('retryBtn');
+    await page.art('okBtn');
+    await page.shot('save-unauthorized');
+    assert.equal(await reloadAsks(page), true);
+    assert.equal((await server.topScores()).length, 0);
+
+    saves.fate = 'pass';
+    await page.press(retry);
+    await page.art('ZDEndView.EndPopupContinue');
+    assert.equal((await server.topScores()).length, 1);
+    assert.ok(saves.bodies.length === 2 && saves.bodies[0] === saves.bodies[1], `the page sent ${saves.bodies}`);
+    assert.equal(await reloadAsks(page), false);
+
+    // Nothing of a new game is lost, so nothing is kept: OK starts the next.
+    const again = await Page.open(t, address);
+    const newGames = await holdRequests(again, '*/api/games', 'unauthorized');
+    assert.equal(await reloadAsks(again), false);
+    await again.until(showsText, [LOGGED_OUT]);
+    await again.shot('new-game-unauthorized');
+    newGames.fate = 'pass';
+    await again.press(await again.art('okBtn'));
+    await again.art('ZDStartView.StartBtn');
+    await again.shot('after-new-game-unauthorized');
+    assert.equal(newGames.bodies.length, 2);
+    assert.equal(await reloadAsks(again), false);
 });
 
 test('a challenge whose report fails is kept until it is through or the player gives it up', async (t) => {

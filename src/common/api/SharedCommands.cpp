@@ -11,6 +11,7 @@ void registerSharedCommands(Facade& core) {
     core.registerCommand<ErrorReportSenderController>(Names::SEND_ERROR_REPORT);
     core.registerCommand<RetryRequestController>(Names::RETRY_REQUEST);
     core.registerCommand<ClearAllProxiesController>(Names::CLEAR_ALL_PROXIES);
+    core.registerCommand<GiveUpCallController>(Names::POPUP_OK_CLICK);
     core.registerCommand<DeactivateReactivateController>(Names::DEACTIVATE_APP);
     core.registerCommand<DeactivateReactivateController>(Names::REACTIVATE_APP);
     core.registerCommand<AccomplishmentController>(Names::SEND_ACCOMPLISHMENT_DATA);

@@ -26,8 +26,8 @@ void QLLauncherMediator::onRegister() {
 
     QLLobbyMediator::onRegister();
     _launcher.setupURLMonitor();
-    Application::getInstance().addEventListener(Application::CLOSE_REQUESTED, this,
-                                                &QLLauncherMediator::onCloseRequested);
+    Application::getInstance().addEventListener(Application::LEAVING_QUERIED, this,
+                                                &QLLauncherMediator::onLeavingQueried);
 }
 
 void QLLauncherMediator::onUrlMonitorInitialSetupComplete() {
@@ -53,14 +53,13 @@ void QLLauncherMediator::onUrlMonitorChangedToOffline() {
 }
 
 void QLLauncherMediator::onShowExitAppQuery() {
-    sendNotification(Names::SHOW_QUERY_POPUP, PopupConsts::QUIT_APP_QUERY);
+    if (!Application::getInstance().askBeforeLeaving(&QLLauncher::exitApp))
+        sendNotification(Names::SHOW_QUERY_POPUP, PopupConsts::QUIT_APP_QUERY);
 }
 
-void QLLauncherMediator::onCloseRequested(Event& event) {
-    if (!Application::getInstance().leavingLosesWork()) return;
+void QLLauncherMediator::onLeavingQueried(Event& event) {
     event.preventDefault();
     sendNotification(Names::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
-    _closeQueryAsked = true;
 }
 
 void QLLauncherMediator::onClearCurMediatorData() {
@@ -80,10 +79,10 @@ Mediator::Interests QLLauncherMediator::listNotificationInterests() const {
 
 void QLLauncherMediator::handleNotification(const Notification& note) {
     // A question takes the notification popup's place, as over a failed save's Retry, and No brings that one back.
-    // It takes the place of the window close's question too, which then gets no answer.
+    // It takes the place of a question about leaving too, which then gets no answer.
     if (note.name == Names::SHOW_QUERY_POPUP) {
         _launcher.rememberDisplacedPopup(note.body.text());
-        _closeQueryAsked = false;
+        Application::getInstance().stay();
     }
 
     if (note.name == Names::SHOW_SIGNING_IN_POPUP)
@@ -104,15 +103,14 @@ void QLLauncherMediator::handlePopupOkClick(std::string_view message) {
 }
 
 void QLLauncherMediator::handlePopupYesClick(std::string_view message) {
-    // A game asks the close query's question too, and its Yes only leaves the game.
-    const bool isCloseQuery = std::exchange(_closeQueryAsked, false);
-    if (message == PopupConsts::QUIT_APP_QUERY || (message == PopupConsts::QUIT_ZENDRILL_QUERY && isCloseQuery))
-        return QLLauncher::exitApp();
+    if (message == PopupConsts::QUIT_APP_QUERY) return QLLauncher::exitApp();
+    // A game asks the same question about leaving it, and its Yes only leaves the game.
+    if (message == PopupConsts::QUIT_ZENDRILL_QUERY && Application::getInstance().confirmLeaving()) return;
     QLLobbyMediator::handlePopupYesClick(message);
 }
 
 void QLLauncherMediator::handlePopupNoClick(std::string_view message) {
-    _closeQueryAsked = false;
+    Application::getInstance().stay();
     // Whatever hides or supersedes the displaced popup takes the query away too, so then no answer comes.
     _launcher.restoreDisplacedPopup();
     QLLobbyMediator::handlePopupNoClick(message);

@@ -7,8 +7,8 @@
 namespace zd {
 
 /// The root mediator of a launcher. It tells the core about connectivity and the app's life cycle, has the root show
-/// the popups that only a launcher has, and quits the app when the player says so. While leaving would lose work,
-/// closing the window asks first.
+/// the popups that only a launcher has, and quits the app when the player says so. While leaving would lose work, it
+/// asks before any way out, and Back asks that question in place of its own.
 class QLLauncherMediator : public QLLobbyMediator, public IQLMediator {
 public:
     QLLauncherMediator(std::string_view name, QLLauncher& launcher)
@@ -37,13 +37,10 @@ protected:
 
 private:
     void onShowExitAppQuery();
-    void onCloseRequested(Event& event);
+    void onLeavingQueried(Event& event);
     void reportMissingOverride() const;
 
     QLLauncher& _launcher;
-    /// Whether the question asked last is the window close's, while that may still be answered. Only a question has
-    /// Yes, and each takes the place of the one before.
-    bool _closeQueryAsked = false;
 };
 
 } // namespace zd

@@ -173,14 +173,13 @@ void QLLobby::showNoConnectionPopup(bool requiresLogoutBtn) {
                                          : PopupConsts::NETWORK_STATUS_NO_INTERNET_CONNECTION_ALERT;
     _noConnectionPopupView =
         openPopup(make<NoConnectionPopupView>(message, requiresLogoutBtn, popupColour(), popupFont()));
-    const auto closeOn = [this](std::string_view click, std::string_view lobbyEvent) {
-        _noConnectionPopupView->addEventListener(click, this, [this, lobbyEvent] {
-            clearNoConnectionPopup();
-            sendLobbyEvent(lobbyEvent);
-        });
-    };
-    closeOn(PopupEvent::NO_CONNECTION_POPUP_RETRY_CLICK, POPUP_RETRY_CLICK);
-    closeOn(PopupEvent::NO_CONNECTION_POPUP_LOGOUT_CLICK, POPUP_LOGOUT_CLICK);
+    _noConnectionPopupView->addEventListener(PopupEvent::NO_CONNECTION_POPUP_RETRY_CLICK, this, [this] {
+        clearNoConnectionPopup();
+        sendLobbyEvent(POPUP_RETRY_CLICK);
+    });
+    // Signing out may first ask whether to lose the player's work, and No leaves this popup where it is.
+    _noConnectionPopupView->addEventListener(PopupEvent::NO_CONNECTION_POPUP_LOGOUT_CLICK, this,
+                                             [this] { sendLobbyEvent(POPUP_LOGOUT_CLICK); });
 }
 
 void QLLobby::clearNoConnectionPopup() {

@@ -55,7 +55,8 @@ public:
     void showSavingPopup(std::string_view message);
     void showInternetDetectionPopup(std::string_view message);
     void showNonCloseablePopup(std::string_view message);
-    /// Stands apart from the notification popup. Its Retry and Logout are raised as the notification popup's are.
+    /// Stands apart from the notification popup. Its Retry and Logout are raised as the notification popup's are, and
+    /// Retry closes it; Logout leaves that to the sign-out.
     virtual void showNoConnectionPopup(bool requiresLogoutBtn = true);
     void clearNoConnectionPopup();
     /// Removes the notification popup, whatever its type.

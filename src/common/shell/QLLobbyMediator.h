@@ -41,8 +41,8 @@ protected:
     virtual void onClearCurMediatorData();
     /// Picks a mediator for the root's current view.
     virtual void onRegisterCurViewMediator();
-    /// Logout on the no-connection popup, which has gone by then. CLEAR_ALL_PROXIES reaches a module's core only while
-    /// the module is there, so an override sends it before it shows a view.
+    /// Logout on the no-connection popup, which stays until the override signs out. CLEAR_ALL_PROXIES reaches a
+    /// module's core only while the module is there, so an override sends it before it shows a view.
     virtual void onPopupLogoutClick();
 
     void handlePopupOkClick(std::string_view message) override;

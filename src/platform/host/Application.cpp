@@ -19,8 +19,28 @@ void Application::countLeavingHold(int change) {
     if (losesWork != leavingLosesWork() && _leavingWatcher) _leavingWatcher(leavingLosesWork());
 }
 
+void Application::leave(std::function<void()> wayOut) {
+    if (!askBeforeLeaving(wayOut)) wayOut();
+}
+
+bool Application::askBeforeLeaving(std::function<void()> wayOut) {
+    if (!leavingLosesWork()) return false;
+    Event query(LEAVING_QUERIED, false, true);
+    dispatchEvent(query);
+    if (!query.isDefaultPrevented()) return false;
+    // The listener's question has taken the place of any before it, and so has this way out.
+    _wayOut = std::move(wayOut);
+    return true;
+}
+
+bool Application::confirmLeaving() {
+    const auto wayOut = std::exchange(_wayOut, nullptr);
+    if (wayOut) wayOut();
+    return wayOut != nullptr;
+}
+
 void Application::requestClose() {
-    if (raise(Event(CLOSE_REQUESTED, false, true))) exit();
+    runTurn([this] { leave([this] { exit(); }); });
 }
 
 void Application::pressBack() {

@@ -43,8 +43,9 @@ public:
     static constexpr std::string_view ACTIVATE = "activate";
     static constexpr std::string_view DEACTIVATE = "deactivate";
     static constexpr std::string_view EXITING = "exiting";
-    /// The player has asked to close the window. A listener that prevents it keeps the app running.
-    static constexpr std::string_view CLOSE_REQUESTED = "closeRequested";
+    /// A way out would lose the player's work. A listener that prevents it asks the player, and answers with
+    /// `confirmLeaving` or `stay`; with none, the way out is taken at once.
+    static constexpr std::string_view LEAVING_QUERIED = "leavingQueried";
 
     /// The host fills these in before the app starts.
     DeviceFacts device;
@@ -57,6 +58,15 @@ public:
 
     /// Whether leaving at once would lose the player's work: a LeavingHold lives.
     bool leavingLosesWork() const { return _leavingHolds > 0; }
+    /// Takes a way out of the app or of the player's session, such as a sign-out: at once, unless that would lose the
+    /// player's work, when it asks first.
+    void leave(std::function<void()> wayOut);
+    /// Asks as `leave` does, but only while leaving would lose work, and says whether it asked.
+    bool askBeforeLeaving(std::function<void()> wayOut);
+    /// The player has said Yes to the question: takes the way out that it was about, and says whether there was one.
+    bool confirmLeaving();
+    /// The question has been answered No, or another has taken its place: the way out is not taken.
+    void stay() { _wayOut = nullptr; }
 
     // What follows is for the host. Each event runs in a turn of its own.
 
@@ -67,7 +77,7 @@ public:
     void invoke(std::vector<std::string> arguments) { raise(InvokeEvent(InvokeEvent::INVOKE, std::move(arguments))); }
     /// Leaves the app unless a listener prevents it.
     void pressBack();
-    /// What the window's close button does: raises CLOSE_REQUESTED, and exits unless a listener prevents it.
+    /// What the window's close button does: exits, asking first while that would lose work.
     void requestClose();
     /// Hears every change of whether leaving loses work.
     void setLeavingWatcher(std::function<void(bool)> watcher) { _leavingWatcher = std::move(watcher); }
@@ -82,6 +92,7 @@ private:
 
     std::function<void(const std::string&)> _opener;
     std::function<void(bool)> _leavingWatcher;
+    std::function<void()> _wayOut;
     bool _exited = false;
     int _leavingHolds = 0;
 };

@@ -4,6 +4,7 @@
 #include "common/model/ErrorVO.h"
 #include "common/model/NotificationStackTraceVO.h"
 #include "common/model/RunningProxiesVO.h"
+#include "platform/host/Application.h"
 
 namespace zd {
 namespace {
@@ -40,7 +41,9 @@ const std::string WAIT = "showSavingPopup: wait";
 const std::string DONE = "hideSavingPopup";
 const std::string SORRY = "showErrorPopup: sorry";
 const std::string SORRY_TRY_AGAIN = "showRetryErrorPopup: sorry";
-const std::string LOGGED_OUT = "showErrorPopup: You are no longer logged in. \n Please log in again.";
+const std::string LOGGED_OUT_TEXT = "You are no longer logged in. \n Please log in again.";
+const std::string LOGGED_OUT = "showErrorPopup: " + LOGGED_OUT_TEXT;
+const std::string LOGGED_OUT_TRY_AGAIN = "showRetryErrorPopup: " + LOGGED_OUT_TEXT;
 const std::string NO_CONNECTION = "showNoConnectionPopup";
 const LoopbackServer::Answer TOKEN{.body = R"({"token": "t"})"};
 const LoopbackServer::Answer BROKEN{.body = "cut short", .fault = LoopbackServer::Answer::Fault::BreakOff};
@@ -209,16 +212,24 @@ TEST_F(Proxies, ACallKeptThroughEveryFailureOffersRetryUntilItGetsThroughAndSend
                                   "timestamp=" + NOW));
 }
 
-TEST_F(Proxies, ACallKeptThroughEveryFailureEndsOnlyWhenThePlayerHasToSignInAgain) {
+TEST_F(Proxies, AKeptCallHoldsLeavingFromItsFirstStepUntilOkOnItsRetryPopupGivesItUp) {
+    const Application& app = Application::getInstance();
     for (const std::string& path : {TOKEN_PATH, std::string("/call")}) {
         SCOPED_TRACE(path);
         server.on(TOKEN_PATH, TOKEN);
         server.on(path, {.status = 401});
         const auto proxy = add(core);
         proxy->keepThroughEveryFailure();
+        EXPECT_FALSE(app.leavingLosesWork());
         proxy->call();
-        EXPECT_THAT(heardAfter(), ElementsAre(WAIT, DONE, LOGGED_OUT));
-        EXPECT_FALSE(core.hasProxy("call"));
+        EXPECT_TRUE(app.leavingLosesWork());
+        EXPECT_THAT(heardAfter(), ElementsAre(WAIT, DONE, LOGGED_OUT_TRY_AGAIN));
+
+        // Only the OK of its own popup gives it up.
+        core.sendNotification(Names::POPUP_OK_CLICK, "sorry");
+        EXPECT_TRUE(core.hasProxy("call") && app.leavingLosesWork());
+        core.sendNotification(Names::POPUP_OK_CLICK, LOGGED_OUT_TEXT);
+        EXPECT_FALSE(core.hasProxy("call") || app.leavingLosesWork());
         takeErrors();
     }
 }

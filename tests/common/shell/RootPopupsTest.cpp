@@ -129,22 +129,29 @@ TEST_F(RootPopups, ADisplacedPopupThatWasHiddenOrSupersededStaysAway) {
     EXPECT_THAT(popups(), IsEmpty());
 }
 
-TEST_F(RootPopups, ClosingTheWindowAsksWhileLeavingLosesWorkAndOnlyItsOwnYesQuits) {
+TEST_F(RootPopups, WhileLeavingLosesWorkTheWindowAndBackAskAlikeAndOnlyTheirOwnYesQuits) {
     const LeavingHold hold;
-    // The window's question gets no answer when a popup takes its place, and a game may ask the same one later.
-    for (const std::string_view supersede : {QLFacade::HIDE_SAVING_POPUP, QLFacade::SHOW_RETRY_ERROR_POPUP}) {
-        app.requestClose();
-        EXPECT_THAT(popups(), ElementsAre(PopupConsts::QUIT_ZENDRILL_QUERY));
-        send(supersede, "Could not save");
-        send(QLFacade::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
-        clickButton("yesBtn");
-        EXPECT_FALSE(app.hasExited()) << supersede;
-    }
+    const std::pair<const char*, std::function<void()>> WAYS_OUT[] = {{"close", [this] { app.requestClose(); }},
+                                                                      {"back", [this] { app.pressBack(); }}};
+    for (const auto& [name, leave] : WAYS_OUT) {
+        SCOPED_TRACE(name);
+        // The question gets no answer when a popup takes its place, and a game may ask the same one later.
+        for (const std::string_view supersede : {QLFacade::HIDE_SAVING_POPUP, QLFacade::SHOW_RETRY_ERROR_POPUP}) {
+            leave();
+            EXPECT_THAT(popups(), ElementsAre(PopupConsts::QUIT_ZENDRILL_QUERY));
+            send(supersede, "Could not save");
+            send(QLFacade::SHOW_QUERY_POPUP, PopupConsts::QUIT_ZENDRILL_QUERY);
+            clickButton("yesBtn");
+            EXPECT_FALSE(app.hasExited()) << supersede;
+        }
 
-    app.requestClose();
-    clickButton("noBtn");
-    EXPECT_FALSE(app.hasExited());
-    app.requestClose();
+        send(QLFacade::SHOW_RETRY_ERROR_POPUP, "Could not save");
+        leave();
+        clickButton("noBtn");
+        EXPECT_THAT(popups(), ElementsAre("Could not save"));
+        EXPECT_FALSE(app.hasExited());
+    }
+    app.pressBack();
     clickButton("yesBtn");
     EXPECT_TRUE(app.hasExited());
 }

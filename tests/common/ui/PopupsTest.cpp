@@ -135,15 +135,17 @@ TEST_F(Popups, AClickIsReportedWithTheMessageAndClosesAllButFileDetails) {
 
 TEST_F(Popups, TheLaunchersPopupsHaveEventsOfTheirOwn) {
     start();
-    const std::tuple<bool, Point, const char*> cases[] = {{true, LEFT_BUTTON, "NoConnectionPopupRetryClick:Offline"},
-                                                          {true, RIGHT_BUTTON, "NoConnectionPopupLogoutClick:Offline"},
-                                                          {false, ONLY_BUTTON, "NoConnectionPopupRetryClick:Offline"}};
-    for (const auto& [withLogout, point, event] : cases) {
+    // Logout may be asked about first, and the popup stays whole for No.
+    const std::tuple<bool, Point, const char*, bool> cases[] = {
+        {true, LEFT_BUTTON, "NoConnectionPopupRetryClick:Offline", true},
+        {true, RIGHT_BUTTON, "NoConnectionPopupLogoutClick:Offline", false},
+        {false, ONLY_BUTTON, "NoConnectionPopupRetryClick:Offline", true}};
+    for (const auto& [withLogout, point, event, clears] : cases) {
         show<NoConnectionPopupView>("Offline", withLogout);
         EXPECT_EQ(parts().size(), withLogout ? 3u : 2u);
         click(point);
         EXPECT_THAT(heard, ElementsAre(event));
-        EXPECT_TRUE(popup->isCleared());
+        EXPECT_EQ(popup->isCleared(), clears) << event;
     }
 
     show<ReactivationPopupView>("Paused");

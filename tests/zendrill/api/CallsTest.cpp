@@ -3,17 +3,22 @@
 #include "common/model/RunningProxiesVO.h"
 #include "common/tools/QLJson.h"
 #include "common/tools/QLNotifications.h"
+#include "platform/host/Application.h"
 #include "platform/net/Url.h"
 #include "platform/time/Clock.h"
+
+#include <atomic>
 
 namespace zd {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 using testing::StartsWith;
 
 /// One call of the product: what it sends, and how it goes on after a good answer and a bad one.
@@ -51,7 +56,8 @@ const std::string LOADING = "showSavingPopup: Loading data.\n Please wait.";
 const std::string SAVING_DATA = "showSavingPopup: Saving data.\n Please wait.";
 const std::string SAVING_SCORE = "showSavingPopup: Saving score.\n Please wait.";
 const std::string HIDE = "hideSavingPopup";
-const std::string LOGGED_OUT = "showErrorPopup: You are no longer logged in. \n Please log in again.";
+const std::string LOGGED_OUT_TEXT = "You are no longer logged in. \n Please log in again.";
+const std::string LOGGED_OUT = "showErrorPopup: " + LOGGED_OUT_TEXT;
 const Texts NO_LISTS = {"<html>", "{}", "7"};
 
 const std::vector<Call> GAME_CALLS = {
@@ -333,14 +339,16 @@ protected:
     }
 
     /// Expects that the call has ended with that popup, or is kept behind it to be tried again, and that nothing it
-    /// logged holds a secret. A kept call is then given up, as the popup's OK does.
+    /// logged holds a secret. A kept call is then given up by the popup's OK.
     void expectFailure(const Texts& notes, const std::string& popup, const Texts& reported) {
         ASSERT_GE(notes.size(), 2u);
         EXPECT_THAT(notes[notes.size() - 2], StartsWith("hide"));
         EXPECT_EQ(notes.back(), popup);
         if (popup.starts_with(RETRY_POPUP)) {
             ASSERT_EQ(running().size(), 1u);
-            core().removeProxy(running().front());
+            EXPECT_TRUE(Application::getInstance().leavingLosesWork());
+            core().sendNotification(QLNotifications::POPUP_OK_CLICK, popup.substr(RETRY_POPUP.size()));
+            EXPECT_FALSE(Application::getInstance().leavingLosesWork());
         }
         EXPECT_THAT(running(), IsEmpty());
 
@@ -357,6 +365,7 @@ protected:
     static inline const std::string RETRY_POPUP = "showRetryErrorPopup: ";
     const Call& call = GetParam();
     const std::string ownPopup = (isKept() ? RETRY_POPUP : "showErrorPopup: ") + call.popup;
+    const std::string loggedOut = isKept() ? RETRY_POPUP + LOGGED_OUT_TEXT : LOGGED_OUT;
     ZendrillVO& game = ZendrillVO::getInstance();
 };
 
@@ -398,12 +407,12 @@ TEST_P(EveryCall, FailsWithItsOwnTextsAndStoresNothing) {
         server.on("/oauth/token", {500, "Bad " + PASSWORD});
         expectFailure(answered(call.goodAnswer), ownPopup, {call.tokenError});
         server.on("/oauth/token", {401});
-        expectFailure(answered(call.goodAnswer), LOGGED_OUT, {});
+        expectFailure(answered(call.goodAnswer), loggedOut, {});
         EXPECT_THAT(requestsTo(call.path), IsEmpty());
 
         server.on("/oauth/token", grant);
         cacheToken();
-        expectFailure(answered({401}), LOGGED_OUT, {call.requestError});
+        expectFailure(answered({401}), loggedOut, {call.requestError});
     }
 
     const std::string echo = "Refused " + call.query + call.body;
@@ -486,6 +495,30 @@ TEST_P(KeptCall, AsksForARefusedTokenAgainOnRetry) {
     const auto sameBody = testing::Field(&LoopbackServer::Request::body, call.body);
     EXPECT_THAT(requestsTo(call.path), ElementsAre(sameBody));
     EXPECT_THAT(running(), IsEmpty());
+}
+
+// A token can lapse on the server before the cache lets it go, as when a student signs in on another device.
+TEST_P(KeptCall, RefusedWith401IsSentOnceMoreWithAFreshTokenAndOnlyThenOffersRetry) {
+    cacheToken();
+    server.on("/oauth/token", {200, R"({"access_token":"fresh"})"});
+    Json renewed = QLJson::parse(call.body);
+    renewed["auth_token"] = "fresh";
+    std::atomic<bool> takesFreshTokens = true;
+    server.otherwise([&](const LoopbackServer::Request& request) {
+        const bool taken = takesFreshTokens && request.body == QLJson::stringify(renewed);
+        return taken ? call.goodAnswer : LoopbackServer::Answer{401};
+    });
+    call.make();
+    EXPECT_THAT(heard(), Contains(call.heardOnSuccess.back()));
+    EXPECT_THAT(requestsTo(call.path), ElementsAre(Field(&LoopbackServer::Request::body, call.body),
+                                                   Field(&LoopbackServer::Request::body, QLJson::stringify(renewed))));
+    EXPECT_THAT(running(), IsEmpty());
+    EXPECT_THAT(takeErrors(), IsEmpty());
+
+    takesFreshTokens = false;
+    call.make();
+    expectFailure(heard(), RETRY_POPUP + LOGGED_OUT_TEXT, {call.requestError});
+    EXPECT_THAT(requestsTo(call.path), SizeIs(4));
 }
 
 TEST_P(GameCall, ShowsARefusalWhateverTheProbeSays) {

@@ -1,5 +1,6 @@
 #include "common/api/commands/ProxyControllers.h"
 
+#include "common/api/proxies/APIProxy.h"
 #include "common/api/proxies/RunningProxy.h"
 #include "common/model/ErrorVO.h"
 #include "common/model/NetworkStatusVO.h"
@@ -37,7 +38,15 @@ void DeactivateReactivateController::execute(const Notification& note) {
 void ClearAllProxiesController::execute(const Notification& note) {
     if (note.name != QLNotifications::CLEAR_ALL_PROXIES) return QLLogger::switchNotFound(note.name);
     RunningProxy::forEachIn(*facade(), [](Proxy& proxy) {
-        if (auto* running = dynamic_cast<RunningProxy*>(&proxy)) running->dispose();
+        if (auto* running = dynamic_cast<RunningProxy*>(&proxy)) running->giveUpCall();
+    });
+}
+
+void GiveUpCallController::execute(const Notification& note) {
+    const std::string message = note.body.text();
+    RunningProxy::forEachIn(*facade(), [&](Proxy& proxy) {
+        auto* call = dynamic_cast<APIProxy*>(&proxy);
+        if (call && call->awaitsAnswerTo(message)) call->giveUpCall();
     });
 }
 

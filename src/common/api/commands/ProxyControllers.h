@@ -16,8 +16,14 @@ public:
     void execute(const Notification& note) override;
 };
 
-/// Disposes of every running proxy of its core.
+/// Gives up every running proxy of its core.
 class ClearAllProxiesController : public QLController {
+public:
+    void execute(const Notification& note) override;
+};
+
+/// OK on a kept call's popup, beside its Retry, gives that call up.
+class GiveUpCallController : public QLController {
 public:
     void execute(const Notification& note) override;
 };

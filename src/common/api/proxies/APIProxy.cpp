@@ -2,6 +2,7 @@
 
 #include "common/api/requests/FailureReport.h"
 #include "common/api/tokens/JsonWebTokenMonitor.h"
+#include "common/model/ErrorVO.h"
 #include "common/model/UserVO.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLJson.h"
@@ -27,9 +28,29 @@ APIProxy::APIProxy(std::string_view name, std::string_view facadeKey, std::share
     qlLoader().addEventListener(QLLoader::RECEIVED_RESPONSE, this, &APIProxy::onReceivedResponse);
 }
 
+void APIProxy::start() {
+    holdLeaving();
+    NetProxy::start();
+}
+
 void APIProxy::dispose() {
     _leavingHold.reset();
     NetProxy::dispose();
+}
+
+bool APIProxy::awaitsAnswerTo(std::string_view popupText) const {
+    return !isDisposed() && !_retryPopupText.empty() && _retryPopupText == popupText;
+}
+
+void APIProxy::giveUpCall() {
+    // Nothing of this call is left for Retry to take up.
+    ErrorVO& failure = ErrorVO::getInstance();
+    if (failure.curProxyName == name()) failure.curProxyName.clear();
+    dispose();
+}
+
+void APIProxy::holdLeaving() {
+    if (_keepsThroughRefusals && !_leavingHold && !isDisposed()) _leavingHold.emplace();
 }
 
 void APIProxy::showSavingPopup(std::string_view text) {
@@ -48,6 +69,7 @@ void APIProxy::fetchToken(TokenFetch fetch, TokenCallback onToken, TokenErrorCal
         _heldFetches.emplace_back(again);
         handleNoInternetConnection();
     };
+    holdLeaving();
     if (_holdsUntilAnswered && !isConnectedToInternet()) return hold();
 
     const auto isRunning = [self = Weak<APIProxy>(this)] { return self && !self->isDisposed(); };
@@ -87,13 +109,19 @@ void APIProxy::onJsonWebTokenLoadError(const TokenError&) {
 
 void APIProxy::handleRequestError(QLRequestEvent& event, const QLError& error, std::string_view popupText,
                                   const LogValues& errorParams) {
+    const int status = event.statusCode();
     if (beginFailure()) {
-        report(error, failureReport(event.qlRequest()), errorParams);
-        if (keepsAfter(event.statusCode())) {
+        if (_keepsThroughRefusals) {
             qlLoader().holdForRetry(event.qlRequest());
-            return offerRetry(popupText);
+            // A token can lapse at any moment, so a first refusal of one is not yet a failure.
+            if (status == QLRequestEvent::STATUS_CODE_UNAUTHORIZED && forgetRefusedToken() &&
+                !std::exchange(_hasRenewedToken, true))
+                return goOn();
+            report(error, failureReport(event.qlRequest()), errorParams);
+            return offerRetry(status, popupText);
         }
-        showErrorPopup(event.statusCode(), popupText);
+        report(error, failureReport(event.qlRequest()), errorParams);
+        showErrorPopup(status, popupText);
     }
     endCall();
 }
@@ -103,9 +131,9 @@ void APIProxy::handleTokenLoadError(const TokenError& failure, const QLError& er
     if (beginFailure()) {
         if (failure.httpStatus != QLRequestEvent::STATUS_CODE_UNAUTHORIZED)
             report(error, {{"ioErrorEvent", failure.text}, {"httpStatus", failure.httpStatus}}, errorParams);
-        if (keepsAfter(failure.httpStatus) && _failedFetch) {
+        if (_keepsThroughRefusals && _failedFetch) {
             _heldFetches.push_back(std::exchange(_failedFetch, {}));
-            return offerRetry(popupText);
+            return offerRetry(failure.httpStatus, popupText);
         }
         showErrorPopup(failure.httpStatus, popupText);
     }
@@ -113,19 +141,18 @@ void APIProxy::handleTokenLoadError(const TokenError& failure, const QLError& er
 }
 
 void APIProxy::goOn() {
+    _retryPopupText.clear();
     if (_holdsUntilAnswered && !_savingPopupText.empty())
         sendNotification(QLNotifications::SHOW_SAVING_POPUP, _savingPopupText);
     resendStopped();
     for (const auto& fetch : std::exchange(_heldFetches, {})) fetch();
 }
 
-bool APIProxy::keepsAfter(int status) const {
-    return _keepsThroughRefusals && status != QLRequestEvent::STATUS_CODE_UNAUTHORIZED;
-}
-
-void APIProxy::offerRetry(std::string_view popupText) {
+void APIProxy::offerRetry(int status, std::string_view popupText) {
     pause();
-    sendNotification(QLNotifications::SHOW_RETRY_ERROR_POPUP, popupText);
+    const bool loggedOut = status == QLRequestEvent::STATUS_CODE_UNAUTHORIZED;
+    _retryPopupText = loggedOut ? PopupConsts::UNAUTHORIZED_REQUEST_ERROR : popupText;
+    sendNotification(QLNotifications::SHOW_RETRY_ERROR_POPUP, _retryPopupText);
 }
 
 void APIProxy::onReceivedResponse(QLRequestEvent& event) {

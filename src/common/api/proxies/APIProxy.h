@@ -16,7 +16,14 @@ public:
                       std::shared_ptr<QLLoader> loader = make<APILoader>());
 
     bool isPaused() const override { return NetProxy::isPaused() || !_heldFetches.empty(); }
+    void start() override;
     void dispose() override;
+
+    /// Whether this is a kept call whose popup, with Retry beside OK, says this.
+    bool awaitsAnswerTo(std::string_view popupText) const;
+    /// Ends a kept call unanswered, as the player has chosen: OK on its popup, a sign-out and a page's next game all
+    /// come here. Leaving is free again, unless something else holds it.
+    void giveUpCall() override;
 
 protected:
     /// Asks a token cache, handing it the two callbacks.
@@ -28,13 +35,16 @@ protected:
     /// the probe says.
     void holdUntilAnswered() { _holdsUntilAnswered = true; }
     /// For a call whose loss would lose a finished game: a refusal by the server, or by the token server, keeps it
-    /// too, and its error popup offers Retry beside the way out. Only a 401 ends it, as the player must sign in again.
-    /// Until the call is through or given up, leaving the app asks first.
+    /// too, and its error popup offers Retry beside OK, which gives it up. A call refused with 401 is first sent once
+    /// more with a fresh token where `forgetRefusedToken` can have one. From the moment the call is sent until it is
+    /// through or given up, leaving the app asks first.
     void keepThroughEveryFailure() {
         holdUntilAnswered();
         _keepsThroughRefusals = true;
-        _leavingHold.emplace();
     }
+    /// For a call refused with 401: forgets the token that it carried, so that the next try fetches another, and says
+    /// whether there is one to fetch.
+    virtual bool forgetRefusedToken() { return false; }
 
     /// A call that was held shows this popup again when it goes on.
     void showSavingPopup(std::string_view text);
@@ -55,7 +65,7 @@ protected:
 
     /// Each hides the waiting popup, files a report and shows the popup text, or for a 401 the logged-out text; without
     /// a connection it asks for the no-connection popup instead. Then it ends the call, unless the call is kept through
-    /// every failure. A token refused with 401 is not reported.
+    /// every failure. A token refused with 401 is not reported, nor a kept call's first 401 that a fresh token answers.
     void handleRequestError(QLRequestEvent& event, const QLError& error, std::string_view popupText,
                             const LogValues& errorParams = {});
     void handleTokenLoadError(const TokenError& failure, const QLError& error, std::string_view popupText,
@@ -72,9 +82,10 @@ private:
     /// Hides the waiting popup, and says whether the failure is to be told as such or as a lost connection.
     bool beginFailure();
     void showErrorPopup(int status, std::string_view popupText);
-    bool keepsAfter(int status) const;
-    /// Pauses with the failed step held, and shows the popup text with Retry.
-    void offerRetry(std::string_view popupText);
+    /// From the first step of a kept call on.
+    void holdLeaving();
+    /// Pauses with the failed step held, and shows the popup text, or for a 401 the logged-out text, with Retry.
+    void offerRetry(int status, std::string_view popupText);
 
     bool _holdsUntilAnswered = false;
     bool _keepsThroughRefusals = false;
@@ -82,6 +93,9 @@ private:
     /// The token fetch that failed last, for a call that may be kept after it.
     std::function<void()> _failedFetch;
     std::string _savingPopupText;
+    /// What the popup with Retry says while the call waits for an answer to it.
+    std::string _retryPopupText;
+    bool _hasRenewedToken = false;
     std::optional<LeavingHold> _leavingHold;
 };
 

@@ -18,10 +18,13 @@ public:
     /// class.
     static void forEachIn(const Facade& core, const std::function<void(Proxy&)>& visit);
 
-    void onRemove() override { dispose(); }
+    void onRemove() override { giveUpCall(); }
 
     /// Takes it off the list and out of its core.
     virtual void dispose();
+    /// Ends its work unfinished, as its core goes or the player signs out. A proxy that keeps a call says what that
+    /// takes.
+    virtual void giveUpCall() { dispose(); }
     bool isDisposed() const { return _disposed; }
 
 protected:

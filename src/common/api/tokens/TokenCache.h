@@ -25,6 +25,8 @@ class TokenCache : public Object {
 public:
     /// Forgets the token and every fetch under way.
     void resetVO();
+    /// Forgets the token alone, which a server has refused, so that the next fetch gets another.
+    void forgetToken() { _token.reset(); }
 
 protected:
     explicit TokenCache(std::chrono::milliseconds lifetime) : _lifetime(lifetime) {}

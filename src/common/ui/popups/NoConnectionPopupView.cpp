@@ -12,10 +12,11 @@ NoConnectionPopupView::NoConnectionPopupView(std::string_view message, bool requ
 }
 
 void NoConnectionPopupView::onButtonClick(Event& event) {
+    // Signing out may ask first whether to lose the player's work, and No leaves this popup as it was.
+    if (event.target() == _logoutBtnComponent.get())
+        return sendPopupEvent(PopupEvent::NO_CONNECTION_POPUP_LOGOUT_CLICK, message());
     if (event.target() == _retryBtnComponent.get())
         sendPopupEvent(PopupEvent::NO_CONNECTION_POPUP_RETRY_CLICK, message());
-    else if (event.target() == _logoutBtnComponent.get())
-        sendPopupEvent(PopupEvent::NO_CONNECTION_POPUP_LOGOUT_CLICK, message());
     else
         QLLogger::switchNotFound(event.target()->className());
     clearViewData();

@@ -4,7 +4,8 @@
 
 namespace zd {
 
-/// Says that the network is gone, and reports Retry and Logout by events of their own.
+/// Says that the network is gone, and reports Retry and Logout by events of their own. After Logout it stays whole
+/// until its root closes it.
 class NoConnectionPopupView : public NotificationPopupView {
 public:
     NoConnectionPopupView(std::string_view message, bool requiresLogoutBtn, uint32_t fontColour,

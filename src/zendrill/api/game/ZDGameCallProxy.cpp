@@ -1,6 +1,7 @@
 #include "zendrill/api/game/ZDGameCallProxy.h"
 
 #include "common/model/NetworkStatusVO.h"
+#include "zendrill/api/ZDOAuthTokenMonitor.h"
 #include "zendrill/model/ZDUserVO.h"
 #include "zendrill/model/ZendrillModuleNotifications.h"
 
@@ -21,6 +22,12 @@ void ZDGameCallProxy::resendStopped() {
             if (auto* post = dynamic_cast<ZDPostRequest*>(request)) post->replaceToken(token);
         ZDCallProxy::resendStopped();
     });
+}
+
+bool ZDGameCallProxy::forgetRefusedToken() {
+    if (isInBrowser()) return false;
+    ZDOAuthTokenMonitor::getInstance().forgetToken();
+    return true;
 }
 
 bool ZDGameCallProxy::isInBrowser() {

@@ -18,6 +18,8 @@ protected:
 private:
     /// A call that waited long may carry a token that has gone since, so it takes the one that the cache holds now.
     void resendStopped() override;
+    /// The token cache gets a fresh one for the same player, as when its own has lapsed.
+    bool forgetRefusedToken() override;
 
     bool _isRenewingToken = false;
 };

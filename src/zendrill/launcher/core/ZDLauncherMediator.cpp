@@ -4,6 +4,7 @@
 #include "common/tools/NumberToWordConvertor.h"
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLLogger.h"
+#include "platform/host/Application.h"
 #include "zendrill/api/account/ZDLogoutProxy.h"
 #include "zendrill/launcher/buddies/ZDChallengePopupMediator.h"
 #include "zendrill/launcher/core/NotificationBodies.h"
@@ -168,13 +169,18 @@ void ZDLauncherMediator::refuseLogin(std::string_view alert) {
 }
 
 void ZDLauncherMediator::showSignOutPopupQuery() {
-    sendNotification(Notes::SHOW_QUERY_POPUP, PopupConsts::LOGOUT_ZENDRILL_USER);
+    // While a sign-out would lose the player's work, the question is about that, and its Yes signs out.
+    if (!Application::getInstance().askBeforeLeaving([this] { sendNotification(Notes::LOGOUT_USER); }))
+        sendNotification(Notes::SHOW_QUERY_POPUP, PopupConsts::LOGOUT_ZENDRILL_USER);
 }
 
 void ZDLauncherMediator::onPopupLogoutClick() {
-    _root.hidePopup();
-    ZDLogoutProxy::resetSession();
-    onSignedOut();
+    Application::getInstance().leave([this] {
+        _root.clearNoConnectionPopup();
+        _root.hidePopup();
+        ZDLogoutProxy::resetSession();
+        onSignedOut();
+    });
 }
 
 void ZDLauncherMediator::onSignedOut() {

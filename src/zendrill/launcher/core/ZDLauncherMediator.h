@@ -23,7 +23,7 @@ protected:
     /// The app stays open, offline, for practice games.
     void onUrlMonitorTimeout() override {}
     void onModuleAdded() override;
-    /// Signs out on this device alone, since the server is out of reach.
+    /// Signs out on this device alone, since the server is out of reach; first asks, while that would lose work.
     void onPopupLogoutClick() override;
 
     void handlePopupYesClick(std::string_view message) override;

@@ -90,6 +90,10 @@ void ZendrillModule::createEndView() {
     createCurView(make<ZDEndView>());
 }
 
+bool ZendrillModule::showsEndView() const {
+    return curView() && curView()->viewName() == ZDEndView::VIEW_NAME;
+}
+
 void ZendrillModule::clearStartView() {
     if (!_startView) return;
     std::exchange(_startView, nullptr)->removeFromParent();

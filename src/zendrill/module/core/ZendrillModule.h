@@ -27,6 +27,7 @@ public:
     /// Makes the game screen, and the start screen above it. Both stay hidden until the game screen is built.
     void createZendrillView();
     void createEndView();
+    bool showsEndView() const;
     void clearStartView();
     /// Null until the game screen is made, and once the game has been started.
     ZDStartView* startView() const { return _startView.get(); }

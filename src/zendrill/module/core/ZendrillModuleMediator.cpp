@@ -2,7 +2,6 @@
 
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLLogger.h"
-#include "zendrill/api/buddies/ZDChallengeCompleteProxy.h"
 #include "zendrill/model/ZendrillModuleNotifications.h"
 #include "zendrill/module/core/ZendrillModule.h"
 #include "zendrill/module/screens/ZDEndView.h"
@@ -59,10 +58,12 @@ void ZendrillModuleMediator::onRegisterCurViewMediator() {
 }
 
 void ZendrillModuleMediator::handlePopupOkClick(std::string_view message) {
-    // OK beside Retry gives the report up for good, so that nothing waits for it. A launcher goes on to its login
-    // menu, and a page's end screen lets the player continue.
-    if (Facade* core = facade(); core && message == PopupConsts::ZD_CHALLENGE_COMPLETE_PROXY_SAVE_ERROR)
-        core->removeProxy(ZDChallengeCompleteProxy::NAME);
+    // A kept call whose popup this was has been given up by then. A page cannot sign its player in, so none of its
+    // popups waits for that: OK leads on, to the end screen where there is one and otherwise to the next game.
+    if (!_root.isAModuleWithALauncher()) {
+        if (!_root.showsEndView()) sendNotification(QLNotifications::EXIT_MODULE);
+        return;
+    }
     if (message == PopupConsts::ZD_GAME_PROXY_LOAD_ERROR || message == PopupConsts::ZD_ACTIVATE_PROXY_LOAD_ERROR ||
         message == PopupConsts::ZD_SAVE_SCORE_PROXY_ERROR)
         sendNotification(QLNotifications::EXIT_MODULE);

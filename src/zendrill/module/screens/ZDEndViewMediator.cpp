@@ -2,8 +2,7 @@
 
 #include "common/tools/PopupConsts.h"
 #include "common/tools/QLNotifications.h"
-#include "platform/mvc/Facade.h"
-#include "zendrill/api/buddies/ZDChallengeCompleteProxy.h"
+#include "platform/host/Application.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/screens/ZDEndView.h"
 
@@ -20,8 +19,9 @@ void ZDEndViewMediator::onRegister() {
 }
 
 void ZDEndViewMediator::onContinueClick() {
-    // The saving popup can be cancelled, but a report that outlived the pipes could no longer ask for Retry.
-    if (facade()->hasProxy(ZDChallengeCompleteProxy::NAME))
+    // The saving popup can be cancelled, but a kept call, the challenge report, that outlived the pipes could no
+    // longer ask for Retry. Once the game is over, only a kept call holds leaving.
+    if (Application::getInstance().leavingLosesWork())
         sendNotification(QLNotifications::SHOW_SAVING_POPUP, PopupConsts::SAVING_SCORES_MSG);
     else
         sendNotification(QLNotifications::EXIT_MODULE);

@@ -125,6 +125,34 @@ TEST_F(Launcher, EitherWayOfSigningOutForgetsThePlayerAndEveryCopyOfThePassword)
     }
 }
 
+TEST_F(Launcher, WhileLeavingLosesWorkEitherWayOfSigningOutAsksFirstAndNoLeavesEverythingAsItWas) {
+    start();
+    const std::pair<std::function<void()>, Lines> ways[] = {
+        {[&] { root->curView()->sendEvent(ZDMainMenuView::SIGN_OUT_BTN_CLICKED); }, {}},
+        {[&] {
+             root->showNoConnectionPopup();
+             clickButton("logoutBtn");
+         },
+         {std::string(PopupConsts::NETWORK_STATUS_NO_INTERNET_CONNECTION_ALERT)}},
+    };
+    const LeavingHold hold;
+    for (const auto& [signOut, covered] : ways) {
+        signIn();
+        signOut();
+        EXPECT_EQ(popups().back(), PopupConsts::QUIT_ZENDRILL_QUERY);
+        clickButton("noBtn");
+        runFrames(2);
+        EXPECT_EQ(popups(), covered);
+        EXPECT_EQ(screen(), ZDMainMenuView::VIEW_NAME);
+
+        signOut();
+        clickButton("yesBtn");
+        runFrames(2);
+        EXPECT_THAT(popups(), IsEmpty());
+        EXPECT_EQ(screen(), ZDLoginMenuView::VIEW_NAME);
+    }
+}
+
 TEST_F(Launcher, ScoresThatAreStillOnTheirWayGoWithThePlayerWhoSignsOut) {
     start();
     signIn();

@@ -2,6 +2,7 @@
 #include "common/model/FlashVarsVO.h"
 #include "common/tools/PipeAwareModuleConsts.h"
 #include "common/tools/PopupConsts.h"
+#include "platform/host/Application.h"
 #include "zendrill/module/ModuleTest.h"
 #include "zendrill/module/core/PageLoader.h"
 #include "zendrill/module/core/ZendrillModuleFacade.h"
@@ -84,6 +85,38 @@ TEST_F(GameFlow, AFailedStepLeavesTheModuleOnceAcknowledged) {
         EXPECT_EQ(exits(), 1);
         EXPECT_THAT(tracked(), ElementsAre("Game Start", "Game Abort"));
         EXPECT_EQ(takeErrors().size(), 1u);
+    }
+}
+
+// A page cannot sign its player in again, and a school site's session may lapse during a game.
+TEST_F(GameFlow, InAPageA401IsNoDeadEndAsAFinishedGameWaitsForRetryAndOkLeadsOn) {
+    const std::tuple<std::string, bool, bool> cases[] = {
+        // What is refused, whether it is kept for Retry, and whether its OK leaves the end screen to Continue.
+        {"/api/games/41/finalise", true, false},
+        {"/api/users/7/challenges/play", true, true},
+        {"/api/games", false, false},
+    };
+    const Application& app = Application::getInstance();
+    for (const auto& [path, isKept, endsOnTheEndScreen] : cases) {
+        SCOPED_TRACE(path);
+        server.on(path, {.status = 401});
+        sent.clear();
+        start({{"challengeId", "5"}});
+        if (path != "/api/games") clickArt(START_BUTTON);
+        runFor(Seconds(8));
+        EXPECT_EQ(root->curPopupMsg(), PopupConsts::UNAUTHORIZED_REQUEST_ERROR);
+        EXPECT_EQ(static_cast<bool>(findArt("retryBtn")), isKept);
+        EXPECT_EQ(app.leavingLosesWork(), isKept);
+
+        clickArt("okBtn");
+        EXPECT_FALSE(app.leavingLosesWork());
+        EXPECT_EQ(exits(), endsOnTheEndScreen ? 0 : 1);
+        if (endsOnTheEndScreen) {
+            clickArt(CONTINUE_BUTTON);
+            EXPECT_EQ(exits(), 1);
+        }
+        server.on(path, {.body = "{}"});
+        takeErrors();
     }
 }
 
