@@ -13,6 +13,9 @@
 namespace zd {
 namespace {
 
+/// However busy the machine, a program that says nothing for this long has hung.
+constexpr timeval LINE_PATIENCE{.tv_sec = 120, .tv_usec = 0};
+
 [[noreturn]] void fail(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
@@ -74,6 +77,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& 
     close(errorFile);
     close(ends[1]);
     _socket = ends[0];
+    if (setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &LINE_PATIENCE, sizeof LINE_PATIENCE) != 0) fail("setsockopt");
 }
 
 ChildProcess::~ChildProcess() {
@@ -91,6 +95,8 @@ std::optional<std::string> ChildProcess::readLine() {
     while ((end = _unread.find('\n')) == std::string::npos) {
         char buffer[1 << 16];
         const ssize_t count = TEMP_FAILURE_RETRY(read(_socket, buffer, sizeof buffer));
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            throw std::runtime_error("The program has written no line for two minutes");
         if (count <= 0) return std::nullopt;
         _unread.append(buffer, count);
     }

@@ -29,7 +29,8 @@ public:
     int pid() const { return _pid; }
 
     void writeLine(const std::string& line);
-    /// Waits for the next line of standard output. None once the program has closed it.
+    /// Waits for the next line of standard output, and throws if none comes for two minutes. None once the program has
+    /// closed it.
     std::optional<std::string> readLine();
     /// All of standard error so far.
     std::string errors() const;

@@ -3,6 +3,11 @@
 #include <httplib.h>
 
 namespace zd {
+namespace {
+
+constexpr std::chrono::seconds START_PATIENCE{10};
+
+} // namespace
 
 struct LoopbackServer::State {
     void serve(const httplib::Request& incoming, httplib::Response& response) {
@@ -100,7 +105,17 @@ void LoopbackServer::start() {
     else if (!server.bind_to_port("127.0.0.1", state.port))
         throw std::runtime_error("The loopback server's port has been taken");
     state.thread = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    // A server that cannot listen never runs, and nothing would end the wait.
+    const auto deadline = std::chrono::steady_clock::now() + START_PATIENCE;
+    while (!server.is_running()) {
+        if (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+            continue;
+        }
+        server.stop();
+        state.thread.join();
+        throw std::runtime_error("The loopback server did not begin to listen");
+    }
 }
 
 void LoopbackServer::stop() {

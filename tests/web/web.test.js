@@ -452,8 +452,11 @@ test('a page answers its challenge once, and one that no longer waits leads on t
     await startGame(page, '00:20');
     await page.skipUntilBelow('00:02', 1000);
     await page.art('ZDEndView.EndPopupContinue');
-    // The report follows the save. The page goes on playing while it waits for it.
-    while ((await server.challenges())[0].state !== 'game_over') await page.play(0.2);
+    // The report follows the save. The page goes on playing while it waits for it, within the page's patience.
+    for (let waited = 0; (await server.challenges())[0].state !== 'game_over'; waited += 0.2) {
+        assert.ok(waited < 120, 'The challenge report never reached the server');
+        await page.play(0.2);
+    }
     await page.play(3);
     await page.press(await page.art('ZDEndView.EndPopupContinue'));
     await page.art('ZDStartView.StartBtn');
