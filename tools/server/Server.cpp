@@ -25,11 +25,12 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr size_t CONNECTION_MEMORY = 32 << 10;
 /// The most that a request's body may hold.
 constexpr size_t MAX_BODY = 1 << 20;
-/// Each waits for its own connections, so that a call which takes long, as a big file of the site does when it is first
-/// read, holds up only some of the others. None waits for a password check.
+/// Each waits for its own share of the connections, and answers the calls that take no time.
 constexpr unsigned POLLING_THREADS = 4;
 /// As many as may work out a hash at once.
 constexpr size_t PASSWORD_WORKERS = 2;
+/// For the site, whose files are read and gzipped the first time that they are asked for.
+constexpr size_t FILE_WORKERS = 4;
 
 /// Whether a Host header names this server. Any other name that leads here, as one made to point at the loopback
 /// address would, is another site's, and must not reach the calls or the files.
@@ -109,7 +110,8 @@ public:
         : _options(options),
           _database(options.dataFolder),
           _api(_database, _options, std::move(hooks)),
-          _workers(PASSWORD_WORKERS) {
+          _passwordWorkers(PASSWORD_WORKERS),
+          _fileWorkers(FILE_WORKERS) {
         for (const Api::Route& route : Api::ROUTES) _routes.emplace_back(std::regex(route.path), &route);
         if (!options.siteFolder.empty()) _site.emplace(options.siteFolder);
         const int listener = listenOn(options.port);
@@ -129,8 +131,9 @@ public:
     }
 
     ~Listener() {
-        // Before the connections end, as none may still be waiting for its check then.
-        _workers.stop();
+        // Before the connections end, as none may still be waiting for a worker then.
+        _passwordWorkers.stop();
+        _fileWorkers.stop();
         MHD_stop_daemon(_daemon);
     }
 
@@ -196,35 +199,53 @@ private:
         return std::nullopt;
     }
 
-    /// Fills in the exchange's answer, and says whether it has; if not, the connection is suspended until a worker has
-    /// done so, or given up.
+    /// Fills in the exchange's answer, and says whether it has. If not, the connection is suspended until a worker has
+    /// done so, or given up: the polling threads never wait for a password check or a file.
     bool answer(Exchange& exchange, MHD_Connection* connection) {
         Request& request = exchange.request;
+        const Api::Route* route = routeOf(request);
+        const bool forSite = !route && _site && (request.method == "GET" || request.method == "HEAD");
+        if (!route && !forSite) {
+            exchange.response = Response{.status = NOT_FOUND};
+            return true;
+        }
+        if (route && route->work != Api::Work::PasswordCheck) {
+            exchange.response = toResponse(respond(*route, request));
+            return true;
+        }
+        Workers& workers = route ? _passwordWorkers : _fileWorkers;
+        MHD_suspend_connection(connection);
+        workers.run(
+            [this, &exchange, route, connection] {
+                exchange.response = route ? toResponse(respond(*route, exchange.request)) : serve(exchange.request);
+                MHD_resume_connection(connection);
+            },
+            [&exchange, connection] {
+                exchange.gaveUp = true;
+                MHD_resume_connection(connection);
+            });
+        return false;
+    }
+
+    /// The route for the request, whose captures it fills in; none for the site.
+    const Api::Route* routeOf(Request& request) const {
         for (const auto& [path, route] : _routes) {
             std::smatch matched;
             if (!allows(*route, request.method) || !std::regex_match(request.path, matched, path)) continue;
             request.captures.assign(matched.begin() + 1, matched.end());
-            if (route->work != Api::Work::PasswordCheck) {
-                exchange.response = toResponse(respond(*route, request));
-                return true;
-            }
-            MHD_suspend_connection(connection);
-            _workers.run(
-                [this, &exchange, route, connection] {
-                    exchange.response = toResponse(respond(*route, exchange.request));
-                    MHD_resume_connection(connection);
-                },
-                [&exchange, connection] {
-                    exchange.gaveUp = true;
-                    MHD_resume_connection(connection);
-                });
-            return false;
+            return route;
         }
-        const bool reading = request.method == "GET" || request.method == "HEAD";
-        // After the routes, so that they come first. The site alone reads a Range, as only it knows what one may
-        // cover.
-        exchange.response = _site && reading ? _site->serve(request) : Response{.status = NOT_FOUND};
-        return true;
+        return nullptr;
+    }
+
+    /// The site alone reads a Range, as only it knows what one may cover.
+    Response serve(const Request& request) {
+        try {
+            return _site->serve(request);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{} {}: {}\n", request.method, request.path, error.what());
+            return {.status = SERVER_ERROR};
+        }
     }
 
     static bool allows(const Api::Route& route, const std::string& method) {
@@ -290,7 +311,8 @@ private:
     std::vector<std::pair<std::regex, const Api::Route*>> _routes;
     std::optional<Site> _site;
     int _port = 0;
-    Workers _workers;
+    Workers _passwordWorkers;
+    Workers _fileWorkers;
     MHD_Daemon* _daemon = nullptr;
 };
 
