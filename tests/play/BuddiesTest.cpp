@@ -2,6 +2,7 @@
 #include "support/LoopbackServer.h"
 #include "support/Player.h"
 #include "support/TemporaryFolder.h"
+#include "zendrill/api/buddies/BuddyRequests.h"
 
 #include <fmt/core.h>
 #include <fstream>
@@ -326,7 +327,7 @@ TEST(OddLists, AMalformedRowIsLeftOutAndAnAnswerThatIsNoListIsAFailure) {
 TEST(BuddyPictures, APictureLargerThanItsFrameIsShrunkToFitIt) {
     LoopbackServer server;
     answerSignIn(server);
-    answerBuddies(server, {pictureOf(64), pictureOf(128), pictureOf(4096)});
+    answerBuddies(server, {pictureOf(64), pictureOf(128), pictureOf(ZDAvatarRequest::MAX_SIDE)});
     Player mia(server.url(), {"--size", "1920x1080"});
     openWithPictures(mia);
 
@@ -341,19 +342,22 @@ TEST(BuddyPictures, APictureLargerThanItsFrameIsShrunkToFitIt) {
     }
 }
 
-TEST(BuddyPictures, ARowWhosePictureIsTooLongToFetchLooksLikeOneWithoutAPicture) {
+TEST(BuddyPictures, ARowWhosePictureIsTooLongToFetchOrTooLargeToShowLooksLikeOneWithoutAPicture) {
     LoopbackServer server;
     answerSignIn(server);
     server.on("/api/users/1/friends", {.body = R"([{"id":2,"username":"ava","avatarUrl":"/avatars/1-1-2.png"},
-                                                   {"id":3,"username":"ben","avatarUrl":""}])"});
+                                                   {"id":3,"username":"ben","avatarUrl":""},
+                                                   {"id":4,"username":"cy","avatarUrl":"/avatars/1-1-4.png"}])"});
     server.on("/api/users/1/challenges", {.body = "[]"});
     // It announces its length, which is all that the app reads of it.
     server.on("/avatars/1-1-2.png", {.body = std::string(2 << 20, 'x')});
+    // Small on the wire, but its header says 4096 pixels a side, which no frame needs.
+    server.on("/avatars/1-1-4.png", {.body = pictureOf(Content::MAX_PICTURE_SIDE)});
     Player mia(server.url());
     openWithPictures(mia);
 
     const std::vector<Driver::Node> frames = mia.findAll(PICTURE_FRAME);
-    ASSERT_THAT(frames, SizeIs(2));
+    ASSERT_THAT(frames, SizeIs(3));
     const Image screen = mia.shot();
     const auto pixelsOf = [&screen](const Rect& bounds) {
         std::vector<Pixel> pixels;
@@ -362,7 +366,9 @@ TEST(BuddyPictures, ARowWhosePictureIsTooLongToFetchLooksLikeOneWithoutAPicture)
         return pixels;
     };
     EXPECT_EQ(pixelsOf(frames[0].bounds), pixelsOf(frames[1].bounds));
+    EXPECT_EQ(pixelsOf(frames[2].bounds), pixelsOf(frames[1].bounds));
     EXPECT_THAT(mia.log(), HasSubstr("Could not load the avatar of user #2: status 0"));
+    EXPECT_THAT(mia.log(), HasSubstr("Could not load the avatar of user #4: the answer is no picture, or too large"));
 }
 
 TEST(BuddyPictures, ManyLargePicturesTakeNoMoreMemoryThanAsManySmallOnes) {
@@ -374,7 +380,7 @@ TEST(BuddyPictures, ManyLargePicturesTakeNoMoreMemoryThanAsManySmallOnes) {
         openWithPictures(mia);
         return mia.stats().bitmapBytes;
     };
-    const size_t small = bitmapBytesWith(64), large = bitmapBytesWith(2048);
+    const size_t small = bitmapBytesWith(64), large = bitmapBytesWith(ZDAvatarRequest::MAX_SIDE);
     EXPECT_LE(large, small * 1.05);
 }
 

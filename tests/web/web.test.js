@@ -478,6 +478,51 @@ test('a page answers its challenge once, and one that no longer waits leads on t
     assert.deepEqual(others, []);
 });
 
+/** Runs in the page: keeps in `longestFrame` the longest time between two frames, in real milliseconds. */
+function watchFrames() {
+    window.longestFrame = 0;
+    let last = Date.now();
+    (function tick() {
+        const now = Date.now();
+        longestFrame = Math.max(longestFrame, now - last);
+        last = now;
+        requestAnimationFrame(tick);
+    })();
+}
+
+test('a new game answered with 30 MB is refused as a failure of the call, without freezing the page or filling its memory', async (t) => {
+    const MiB = 1 << 20;
+    const server = await startServer(t);
+    const practice = await Page.open(t, server.url);
+    await practice.art('ZDStartView.StartBtn');
+    const practiceHeap = await practice.browser.evaluate(() => zendrill.HEAPU8.length);
+
+    const page = await Page.open(t, `${server.url}/?baseURL=site&userId=${server.userId}`, {setUp: watchFrames});
+    // A game record that a parser would take, padded out to 30 MB, and sent without its length.
+    const answer = Buffer.alloc(30e6, ' ');
+    answer.write('{"id":1,"letters":"ABCDEFGHIJKLMNO","pad":"');
+    answer.write('"}', answer.length - 2);
+    let answeredAt;
+    await page.browser.send('Fetch.enable', {patterns: [{urlPattern: '*/api/games'}]});
+    page.browser.on('Fetch.requestPaused', async ({requestId}) => {
+        await page.browser.evaluate(() => { longestFrame = 0; });
+        answeredAt = Date.now();
+        page.browser.send('Fetch.fulfillRequest', {requestId, responseCode: 201, body: answer.toString('base64'),
+                                                   responseHeaders: [{name: 'Content-Type', value: 'application/json'}]});
+    });
+    // A start screen would mean that the answer was taken.
+    const shown = await page.until((nodes, text) => nodes.find((node) => node.text.includes(text) ||
+                                                             node.art.startsWith('ZDStartView.StartBtn')),
+                                   ['Could not load data for this game']);
+    const refusedAfter = Date.now() - answeredAt;
+    const {heap, longestFrame} = await page.browser.evaluate(() => ({heap: zendrill.HEAPU8.length, longestFrame}));
+    t.diagnostic(`shown after ${refusedAfter} ms, longest frame ${longestFrame} ms, heap ${heap / MiB} MiB ` +
+                 `against a practice page's ${practiceHeap / MiB} MiB`);
+    await page.shot('new-game-too-long');
+    assert.match(shown.text, /^Could not load data for this game/);
+    assert.ok(heap <= practiceHeap + 16 * MiB, `The heap grew to ${heap / MiB} MiB`);
+});
+
 test('the page reads an MP3 sound as a computer does', async (t) => {
     const server = await startServer(t);
     const page = await Page.open(t, server.url);

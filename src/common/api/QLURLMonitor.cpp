@@ -1,5 +1,6 @@
 #include "common/api/QLURLMonitor.h"
 
+#include "common/api/requests/APIRequest.h"
 #include "common/model/NetworkStatusVO.h"
 #include "common/tools/URLTimeStamper.h"
 
@@ -19,7 +20,8 @@ void QLURLMonitor::reactivate() {
 }
 
 void QLURLMonitor::startNextRequest() {
-    _loader->load({.url = _url + URLTimeStamper::getTimeStamp()});
+    // Only the status counts, so the body need hold no more than a call's.
+    _loader->load({.url = _url + URLTimeStamper::getTimeStamp(), .maxAnswerBytes = APIRequest::MAX_ANSWER_BYTES});
     schedule(REQUEST_TIMEOUT_DURATION, &QLURLMonitor::onFailure);
 }
 

@@ -64,7 +64,8 @@ void QLAirbrake::sendError(const QLError& error, const LogValues& params) {
                            "/notices?key=" + percentEncode(_apiKey),
                     .method = "POST",
                     .body = QLJson::stringify(Secrets::maskJson(notice(error, params))),
-                    .contentType = "application/json"});
+                    .contentType = "application/json",
+                    .maxAnswerBytes = MAX_ANSWER_BYTES});
 }
 
 Json QLAirbrake::notice(const QLError& error, const LogValues& params) const {

@@ -14,6 +14,9 @@ class HttpTransfer;
 /// secret masked. A notice that does not arrive is lost without a word.
 class QLAirbrake : public Object {
 public:
+    /// The service answers a notice with its id, which is all that is read of the answer.
+    static constexpr size_t MAX_ANSWER_BYTES = 16 << 10;
+
     QLAirbrake(std::string projectId, std::string apiKey, std::string version = "0",
                std::string environment = "development", LogValues session = {}, LogValues environmentParams = {});
 

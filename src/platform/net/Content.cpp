@@ -5,9 +5,10 @@
 namespace zd {
 namespace {
 
-std::optional<Content> decodePicture(std::string_view bytes, int side) {
-    auto image = Image::decode(bytes, Content::MAX_PICTURE_SIDE);
+std::optional<Content> decodePicture(std::string_view bytes, PictureSides sides) {
+    auto image = Image::decode(bytes, std::min(sides.largest, Content::MAX_PICTURE_SIDE));
     if (!image) return std::nullopt;
+    const int side = sides.fitted;
     if (image->width() > side || image->height() > side) image = image->fittedWithin(side, side);
     return Content{.picture = make<Bitmap>(std::make_shared<BitmapData>(std::move(*image)))};
 }
@@ -34,9 +35,9 @@ std::optional<Content> decodeText(std::string_view bytes) {
 
 } // namespace
 
-std::optional<Content> Content::decode(std::string_view bytes, Kind kind, int pictureSide) {
+std::optional<Content> Content::decode(std::string_view bytes, Kind kind, PictureSides sides) {
     if (kind == Kind::Any || kind == Kind::Picture)
-        if (auto content = decodePicture(bytes, pictureSide)) return content;
+        if (auto content = decodePicture(bytes, sides)) return content;
     constexpr std::pair<Kind, std::optional<Content> (*)(std::string_view)> DECODERS[] = {
         {Kind::Sound, decodeSound}, {Kind::Movie, decodeMovie}, {Kind::Text, decodeText}};
     for (const auto& [decodes, decoder] : DECODERS) {

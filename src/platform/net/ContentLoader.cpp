@@ -4,7 +4,7 @@ namespace zd {
 
 bool ContentLoader::accept(const std::string& body) {
     const auto content = Content::decode(
-        body, _accepts == Accepts::PicturesOnly ? Content::Kind::Picture : Content::Kind::Any, _pictureSide);
+        body, _accepts == Accepts::PicturesOnly ? Content::Kind::Picture : Content::Kind::Any, _pictureSides);
     _content = content ? content->displayObject() : nullptr;
     return _content != nullptr;
 }

@@ -11,9 +11,9 @@ class ContentLoader : public HttpTransfer {
 public:
     enum class Accepts { Anything, PicturesOnly };
 
-    /// A picture with a side longer than `pictureSide` is kept reduced to fit a square of that side.
-    explicit ContentLoader(Accepts accepts = Accepts::Anything, int pictureSide = Content::MAX_PICTURE_SIDE)
-        : _accepts(accepts), _pictureSide(pictureSide) {}
+    /// A picture is refused, or reduced, as `pictureSides` says.
+    explicit ContentLoader(Accepts accepts = Accepts::Anything, PictureSides pictureSides = {})
+        : _accepts(accepts), _pictureSides(pictureSides) {}
 
     /// Null unless the latest load has completed.
     std::shared_ptr<DisplayObject> content() const { return status() / 100 == 2 ? _content : nullptr; }
@@ -23,7 +23,7 @@ protected:
 
 private:
     Accepts _accepts;
-    int _pictureSide;
+    PictureSides _pictureSides;
     std::shared_ptr<DisplayObject> _content;
 };
 

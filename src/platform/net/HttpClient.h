@@ -15,10 +15,12 @@ struct HttpAnswer {
     std::string body;
     /// Why the status is 0. It never holds the address, which may carry a token.
     std::string failure;
+    /// The server answered, but with a longer body than the request allows, so nothing of it is kept.
+    bool tooLong = false;
 };
 
 /// The host's way of reaching servers. It verifies certificates, follows no redirects and holds each answer to its
-/// request's `maxAnswerBytes`.
+/// request's `maxAnswerBytes`: a longer one ends with status 0 and `tooLong`.
 class HttpBackend {
 public:
     /// An exchange under way. Destroying it abandons it.

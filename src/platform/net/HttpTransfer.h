@@ -23,6 +23,8 @@ public:
     const std::string& data() const { return _answer.body; }
     /// Hands the body over, so that a large one is not held twice.
     std::string takeData() { return std::exchange(_answer.body, {}); }
+    /// Whether the server's answer was refused for its length, which is no lost connection.
+    bool answerTooLong() const { return _answer.tooLong; }
     /// What went wrong, without the address or the answer.
     std::string errorText() const;
 

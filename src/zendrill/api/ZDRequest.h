@@ -7,6 +7,9 @@ namespace zd {
 /// A game's calls go without a token when a web page has started it.
 using OptionalToken = std::optional<std::string>;
 
+/// A list of players, or of challenges, has a row for each buddy, and a student may have thousands.
+constexpr size_t MAX_LIST_ANSWER_BYTES = 1 << 20;
+
 /// A GET from the competition server, with the token in its query.
 class ZDRequest : public APIRequest {
 protected:

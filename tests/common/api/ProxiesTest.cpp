@@ -169,6 +169,16 @@ TEST_F(Proxies, AHeldCallThatIsRefusedShowsItsOwnErrorWhateverTheProbeSays) {
     EXPECT_THAT(running(), IsEmpty());
 }
 
+TEST_F(Proxies, AnAnswerTooLongForItsCallIsTheCallsFailureAndNotALostConnection) {
+    server.on("/call", {.body = std::string(APIRequest::MAX_ANSWER_BYTES + 1, '[')});
+    const auto proxy = add(core);
+    proxy->holdUntilAnswered();
+    proxy->post();
+    EXPECT_THAT(heardAfter(), ElementsAre(DONE, SORRY));
+    EXPECT_THAT(takeErrors(), ElementsAre("call"));
+    EXPECT_THAT(running(), IsEmpty());
+}
+
 TEST_F(Proxies, OnAWebPageAHeldCallWaitsForRetryAsAnywhere) {
     NetworkStatusVO::getInstance().assumeOnline();
     server.on("/call", BROKEN);

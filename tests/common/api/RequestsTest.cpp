@@ -170,6 +170,22 @@ TEST_F(Requests, AFailureReportHoldsNoSecretEvenWhereTheServerQuotesIt) {
     EXPECT_EQ(QLJson::text(failureReport(*grant).json(), "response"), R"(bad s3/cr3t, s3%2Fcr3t or "***")");
 }
 
+TEST_F(Requests, AFailureReportQuotesTheStartOfALongAnswerWithNoPartOfASecretWhereItIsCut) {
+    const std::string secret = "s3/cr3t";
+    std::string answer = secret + std::string(2048 - 3 - secret.size(), 'x') + secret;
+    answer.resize(60 << 10, 'y');
+    server.otherwise([answer](const auto&) { return LoopbackServer::Answer{500, answer}; });
+    const auto get = make<APIRequest>("", server.url() + "/a");
+    get->setUrlVariable("auth_token", secret);
+    get->start();
+    settle();
+
+    const std::string quoted = QLJson::text(failureReport(*get).json(), "response").value();
+    EXPECT_THAT(quoted, StartsWith("***xxx"));
+    EXPECT_THAT(quoted, EndsWith("xxx… (61440 bytes in all)"));
+    EXPECT_LT(quoted.size(), 2100u);
+}
+
 TEST_F(Requests, AnImageRequestTakesNoMovie) {
     server.on("/a",
               {.body = R"({"clips": {"main": {"layers": [{"box": [0, 0, 8, 8], "fill": "#F00"}]}}, "shapes": {}})"});

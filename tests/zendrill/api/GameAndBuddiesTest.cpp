@@ -131,7 +131,7 @@ protected:
     const ZDAvatarVO& cache = ZDAvatarVO::getInstance();
 };
 
-TEST_F(Avatars, EachIsDownloadedOnceForItsUser) {
+TEST_F(Avatars, EachIsDownloadedOnceForEveryoneWhoHasIt) {
     avatars->loadAvatar(6, "/a/12-3-45.png");
     const auto loaded = bodyOf<LoadedAvatar>(Launcher::LOADED_AVATAR);
     EXPECT_EQ(loaded.friendId, 6);
@@ -144,8 +144,16 @@ TEST_F(Avatars, EachIsDownloadedOnceForItsUser) {
     EXPECT_THAT(heard(), ElementsAre("LoadedAvatar", "LoadedAvatar"));
     EXPECT_THAT(server.requests(), SizeIs(1));
 
-    avatars->loadAvatar(7, "/a/12-3-45.png");
+    avatars->loadAvatar(7, "/b/12-3-45.png");
+    EXPECT_EQ(bodyOf<LoadedAvatar>(Launcher::LOADED_AVATAR).avatar, loaded.avatar);
+    EXPECT_TRUE(cache.userLinkedToAvatar(7, "12-3-45"));
+    EXPECT_THAT(heard(), SizeIs(1));
+
+    // Those who ask while it is on its way are answered with it.
+    for (const int user : {8, 9, 8}) avatars->loadAvatar(user, "/a/1-1-1.png");
     settle();
+    EXPECT_THAT(heard(), ElementsAre("LoadedAvatar", "LoadedAvatar"));
+    EXPECT_EQ(cache.getUserAvatar(8), cache.getUserAvatar(9));
     EXPECT_THAT(server.requests(), SizeIs(2));
 }
 
@@ -205,6 +213,24 @@ TEST_F(Avatars, OnlyAFewAreDownloadedAtOnceAndTheRestFollowInTurn) {
     int pictures = 0;
     for (int user = 0; user < BUDDIES; ++user) pictures += cache.userHasAvatar(user);
     EXPECT_EQ(pictures, BUDDIES - static_cast<int>(AssetLoader::MAX_DOWNLOADS));
+}
+
+TEST_F(Avatars, DroppedDownloadsAreNeitherSentNorAnsweredAndTheNextAskingFetchesAfresh) {
+    constexpr int BUDDIES = 10;
+    server.otherwise([](const auto&) { return LoopbackServer::Answer{.fault = LoopbackServer::Answer::Fault::Stall}; });
+    for (int user = 0; user < BUDDIES; ++user) avatars->loadAvatar(user, fmt::format("/1-1-{}.png", user));
+    settle();
+    avatars->dropDownloads();
+    server.stop();
+    server.otherwise([png = PICTURE](const auto&) { return LoopbackServer::Answer{200, png}; });
+    server.start();
+    settle();
+    EXPECT_THAT(server.requests(), SizeIs(AssetLoader::MAX_DOWNLOADS));
+    EXPECT_THAT(heard(), IsEmpty());
+
+    avatars->loadAvatar(0, "/1-1-0.png");
+    settle();
+    EXPECT_TRUE(cache.userHasAvatar(0));
 }
 
 } // namespace

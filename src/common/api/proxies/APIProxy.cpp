@@ -156,7 +156,11 @@ void APIProxy::offerRetry(int status, std::string_view popupText) {
 }
 
 void APIProxy::onReceivedResponse(QLRequestEvent& event) {
-    if (!isAnswer(event.statusCode())) onRequestUnanswered(event);
+    // A server that sends too long an answer is there, and has failed the call.
+    if (event.qlRequest().answerTooLong())
+        onRequestError(event);
+    else if (!isAnswer(event.statusCode()))
+        onRequestUnanswered(event);
 }
 
 bool APIProxy::beginFailure() {

@@ -57,7 +57,7 @@ protected:
 
     /// A status of 200 to 299. An answer that makes no sense should be passed on to `onRequestError`.
     virtual void onRequestSuccess(QLRequestEvent&) {}
-    /// A status of 400 to 599.
+    /// A status of 400 to 599, or an answer refused for its length.
     virtual void onRequestError(QLRequestEvent& event);
     /// No connection, a time-out or a redirection. Unless the call is held, it goes to `onRequestError`.
     virtual void onRequestUnanswered(QLRequestEvent& event);

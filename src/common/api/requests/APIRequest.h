@@ -6,13 +6,17 @@
 
 namespace zd {
 
-/// A request whose answer is text.
+/// A request whose answer is text, no longer than a call's answer needs to be.
 class APIRequest : public QLRequest {
 public:
     static constexpr std::string_view CONTENT_JSON = "application/json";
+    /// A record, or a list of a few rows; a call whose list may run to thousands of rows allows more.
+    static constexpr size_t MAX_ANSWER_BYTES = 64 << 10;
 
     explicit APIRequest(std::string id = {}, std::string url = {}, std::string_view method = "GET")
-        : QLRequest(std::move(url), method, std::move(id)) {}
+        : QLRequest(std::move(url), method, std::move(id)) {
+        setMaxAnswerBytes(MAX_ANSWER_BYTES);
+    }
 
     std::string responseString() const { return response().value_or(""); }
     /// A blank answer is JSON's null. None when the answer is not JSON.

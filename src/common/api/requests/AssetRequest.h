@@ -11,8 +11,8 @@ class AssetRequest : public QLRequest {
 public:
     explicit AssetRequest(std::string url = {}, std::string id = {},
                           ContentLoader::Accepts accepts = ContentLoader::Accepts::Anything,
-                          int pictureSide = Content::MAX_PICTURE_SIDE)
-        : QLRequest(std::move(url), "GET", std::move(id), make<ContentLoader>(accepts, pictureSide)) {}
+                          PictureSides pictureSides = {})
+        : QLRequest(std::move(url), "GET", std::move(id), make<ContentLoader>(accepts, pictureSides)) {}
 
     /// Null without an answer, and when the answer, whatever its status, is nothing that can be shown.
     std::shared_ptr<DisplayObject> responseContent() const {
@@ -23,9 +23,8 @@ public:
 /// A GET of a picture. Nothing else is decoded.
 class ImageAssetRequest : public AssetRequest {
 public:
-    /// A picture with a side longer than `pictureSide` is kept reduced to fit a square of that side.
-    explicit ImageAssetRequest(std::string url = {}, std::string id = {}, int pictureSide = Content::MAX_PICTURE_SIDE)
-        : AssetRequest(std::move(url), std::move(id), ContentLoader::Accepts::PicturesOnly, pictureSide) {}
+    explicit ImageAssetRequest(std::string url = {}, std::string id = {}, PictureSides pictureSides = {})
+        : AssetRequest(std::move(url), std::move(id), ContentLoader::Accepts::PicturesOnly, pictureSides) {}
 
     std::shared_ptr<Bitmap> responseBitmap() const { return std::dynamic_pointer_cast<Bitmap>(responseContent()); }
 

@@ -7,7 +7,8 @@ namespace zd {
 class QLRequest;
 
 /// What an error report says of a failed request: `url`, for a GET `fullURL`, `status`, `response` and `request`.
-/// It holds none of the request's tokens or passwords, even where the server's answer quotes them.
+/// Of the answer it holds no more than the first two kilobytes, and none of the request's tokens or passwords, even
+/// where the server quotes them.
 LogValues failureReport(const QLRequest& request);
 
 } // namespace zd

@@ -48,6 +48,8 @@ public:
     bool isLoading() const { return _loader->isOpen(); }
     /// None until it has finished.
     const std::optional<std::string>& response() const { return _response; }
+    /// Whether the server's answer was refused for running past the limit. Its status is then 0.
+    bool answerTooLong() const { return _loader->answerTooLong(); }
 
     /// Sends it, unless it has finished or is on its way.
     void start();

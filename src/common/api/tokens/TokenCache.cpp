@@ -1,5 +1,6 @@
 #include "common/api/tokens/TokenCache.h"
 
+#include "common/api/requests/APIRequest.h"
 #include "common/tools/QLJson.h"
 
 namespace zd {
@@ -32,7 +33,9 @@ void TokenCache::exchange(const HttpRequest& request, TokenErrorCallback onError
     HttpTransfer& transfer = *_transfers.emplace_back(make<HttpTransfer>());
     transfer.addEventListener(Event::COMPLETE, this, onEnd);
     transfer.addEventListener(Event::IO_ERROR, this, onEnd);
-    transfer.load(request);
+    HttpRequest capped = request;
+    capped.maxAnswerBytes = APIRequest::MAX_ANSWER_BYTES;
+    transfer.load(capped);
 }
 
 } // namespace zd

@@ -134,8 +134,8 @@ public:
     void finish(CURLcode result) {
         long status = 0;
         curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        deliver(result == CURLE_OK ? HttpAnswer{static_cast<int>(status), std::move(_body)}
-                                   : HttpAnswer{.failure = curl().easyStrerror(result)});
+        if (result == CURLE_OK) return deliver({static_cast<int>(status), std::move(_body)});
+        deliver({.failure = curl().easyStrerror(result), .tooLong = _tooLong || result == CURLE_FILESIZE_EXCEEDED});
     }
 
     /// The callback may destroy this exchange.
@@ -153,7 +153,8 @@ private:
     /// Cuts off a body that runs past the limit, announced or not.
     static size_t receive(const char* bytes, size_t, size_t count, CurlExchange* exchange) {
         std::string& body = exchange->_body;
-        if (body.size() + count > exchange->_wire.maxAnswerBytes) return CURL_WRITEFUNC_ERROR;
+        exchange->_tooLong = body.size() + count > exchange->_wire.maxAnswerBytes;
+        if (exchange->_tooLong) return CURL_WRITEFUNC_ERROR;
         body.append(bytes, count);
         return count;
     }
@@ -168,6 +169,7 @@ private:
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     std::string _body;
+    bool _tooLong = false;
     std::optional<RealClock::time_point> _started;
 };
 

@@ -5,8 +5,9 @@
 /// What Browser.js does for the C++ side.
 extern "C" {
 
-/// `bytes` is the answer's body, or with a status of 0 the reason why there is none. It lasts only for the call.
-using BrowserAnswered = void(void* asker, int status, const char* bytes, size_t size);
+/// `bytes` is the answer's body, or with a status of 0 the reason why there is none; `tooLong` tells a body that ran
+/// past the limit. They last only for the call.
+using BrowserAnswered = void(void* asker, int status, int tooLong, const char* bytes, size_t size);
 
 /// Starts a request, which `asker` stands for from then on. `headers` holds names and values by turns, and then null.
 void browserFetch(void* asker, const char* method, const char* url, const char* const* headers, const char* body,

@@ -39,21 +39,21 @@ mergeInto(LibraryManager.library, {
         for (let at = headers >> 2; HEAPU32[at]; at += 2)
             request.headers.push([UTF8ToString(HEAPU32[at]), UTF8ToString(HEAPU32[at + 1])]);
 
-        function deliver(status, bytes) {
+        function deliver(status, bytes, tooLong = false) {
             if (control.signal.aborted) return;
             delete openFetches[asker];
             const copy = _malloc(bytes.length);
             HEAPU8.set(bytes, copy);
-            dynCall('viiii', answered, [asker, status, copy, bytes.length]);
+            dynCall('viiiii', answered, [asker, status, tooLong ? 1 : 0, copy, bytes.length]);
             _free(copy);
         }
 
         // The browser's own reason is left out, as it could quote the address.
-        const fail = (reason) => deliver(0, new TextEncoder().encode(reason));
+        const fail = (reason, tooLong) => deliver(0, new TextEncoder().encode(reason), tooLong);
 
         // What is left of a body that is too long is never fetched.
         function tooLong() {
-            fail('The answer is too long');
+            fail('The answer is too long', true);
             control.abort();
         }
 

@@ -23,8 +23,8 @@ public:
 
 private:
     /// The callback may destroy the exchange.
-    static void finish(void* exchange, int status, const char* bytes, size_t size) {
-        HttpAnswer answer{.status = status};
+    static void finish(void* exchange, int status, int tooLong, const char* bytes, size_t size) {
+        HttpAnswer answer{.status = status, .tooLong = tooLong != 0};
         (status == 0 ? answer.failure : answer.body).assign(bytes, size);
         runTurn([&answer, done = std::move(static_cast<FetchExchange*>(exchange)->_done)] { done(std::move(answer)); });
     }

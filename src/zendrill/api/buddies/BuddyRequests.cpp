@@ -54,6 +54,7 @@ void ZDFriendRequest::setUpGet(std::string url, const std::string& token) {
     setMethod("GET");
     setUrl(std::move(url));
     setUrlVariable("auth_token", token);
+    setMaxAnswerBytes(MAX_LIST_ANSWER_BYTES);
 }
 
 ZDChallengeCompleteRequest::ZDChallengeCompleteRequest(int userId, int friendId, int gameId, const OptionalToken& token)
@@ -62,7 +63,7 @@ ZDChallengeCompleteRequest::ZDChallengeCompleteRequest(int userId, int friendId,
           {{"challenge", {{"challengee_id", friendId}, {"game_id", gameId}}}, {"auth_token", toJson(token)}}) {}
 
 ZDAvatarRequest::ZDAvatarRequest(const std::string& path)
-    : ImageAssetRequest(ZDRequestConsts::ZD_CURRENT_SERVER() + path, {}, framePixels()) {
+    : ImageAssetRequest(ZDRequestConsts::ZD_CURRENT_SERVER() + path, {}, {framePixels(), MAX_SIDE}) {
     setMaxAnswerBytes(MAX_BYTES);
 }
 

@@ -33,6 +33,7 @@ public:
     ZDChallengeRequest(const std::string& token, int userId)
         : ZDRequest(ZDRequestConsts::getZD_LIST_OF_CHALLENGES(userId), token) {
         setContentType(CONTENT_JSON);
+        setMaxAnswerBytes(MAX_LIST_ANSWER_BYTES);
     }
 };
 
@@ -48,6 +49,8 @@ class ZDAvatarRequest : public ImageAssetRequest {
 public:
     /// An avatar is 64 by 64 pixels, a few kilobytes; this leaves ample room even for a photograph.
     static constexpr size_t MAX_BYTES = 1 << 20;
+    /// Ample for the largest frame of the largest screen. A picture whose file says it is larger is refused unread.
+    static constexpr int MAX_SIDE = 512;
 
     explicit ZDAvatarRequest(const std::string& path);
 };

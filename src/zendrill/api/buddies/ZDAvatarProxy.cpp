@@ -5,6 +5,8 @@
 #include "zendrill/model/ZDAvatarVO.h"
 #include "zendrill/model/ZDLauncherNotifications.h"
 
+#include <algorithm>
+
 namespace zd {
 namespace {
 
@@ -45,10 +47,16 @@ void ZDAvatarProxy::loadAvatar(int userId, const std::string& avatarPath) {
     // Anything else would become part of the server's name.
     if (!avatarPath.starts_with('/')) return giveUp(userId, "its path does not begin with a slash");
 
-    const ZDAvatarVO& cache = ZDAvatarVO::getInstance();
-    if (cache.avatarExists(*key) && cache.userLinkedToAvatar(userId, *key))
-        return sendNotification(ZDLauncherNotifications::LOADED_AVATAR,
-                                LoadedAvatar{userId, cache.getUserAvatar(userId)});
+    // The key names the picture, so the players who share one share its download and its bitmap.
+    ZDAvatarVO& cache = ZDAvatarVO::getInstance();
+    if (cache.avatarExists(*key)) {
+        cache.linkUserAvatar(userId, *key);
+        return sendNotification(ZDLauncherNotifications::LOADED_AVATAR, LoadedAvatar{userId, cache.getAvatar(*key)});
+    }
+    const auto [waiting, isNew] = _waitingFor.try_emplace(*key);
+    if (std::find(waiting->second.begin(), waiting->second.end(), userId) == waiting->second.end())
+        waiting->second.push_back(userId);
+    if (!isNew) return;
 
     QLLogger::debug("Requesting Avatar " + avatarPath + " for user #" + std::to_string(userId));
     const auto request = make<ZDAvatarRequest>(avatarPath);
@@ -56,19 +64,40 @@ void ZDAvatarProxy::loadAvatar(int userId, const std::string& avatarPath) {
     send(request);
 }
 
+void ZDAvatarProxy::dropDownloads() {
+    qlLoader().dropRequests();
+    _waitingFor.clear();
+}
+
 void ZDAvatarProxy::onRequestSuccess(QLRequestEvent& event) {
     const auto& request = event.qlRequest<ZDAvatarRequest>();
-    const int userId = request.meta.at(FRIEND_ID).as<int>();
+    const std::string key = request.meta.at(KEY).text();
     const BitmapDataPtr picture = request.responseBitmapData();
-    if (!picture) return giveUp(userId, "the answer is no picture, or too large a one");
+    if (!picture) return giveUpPicture(key, "the answer is no picture, or too large a one");
 
-    sendNotification(ZDLauncherNotifications::LOADED_AVATAR, LoadedAvatar{userId, picture});
-    ZDAvatarVO::getInstance().storeUserAvatar(userId, request.meta.at(KEY).text(), picture);
+    ZDAvatarVO& cache = ZDAvatarVO::getInstance();
+    cache.storeAvatar(key, picture);
+    for (const int userId : takeWaiting(key)) {
+        cache.linkUserAvatar(userId, key);
+        sendNotification(ZDLauncherNotifications::LOADED_AVATAR, LoadedAvatar{userId, picture});
+    }
 }
 
 void ZDAvatarProxy::onRequestError(QLRequestEvent& event) {
     // Status 0 is also an answer that was too long, which was cut off.
-    giveUp(event.qlRequest().meta.at(FRIEND_ID).as<int>(), "status " + std::to_string(event.statusCode()));
+    giveUpPicture(event.qlRequest().meta.at(KEY).text(), "status " + std::to_string(event.statusCode()));
+}
+
+std::vector<int> ZDAvatarProxy::takeWaiting(const std::string& key) {
+    const auto waiting = _waitingFor.find(key);
+    if (waiting == _waitingFor.end()) return {};
+    std::vector<int> userIds = std::move(waiting->second);
+    _waitingFor.erase(waiting);
+    return userIds;
+}
+
+void ZDAvatarProxy::giveUpPicture(const std::string& key, const std::string& reason) {
+    for (const int userId : takeWaiting(key)) giveUp(userId, reason);
 }
 
 void ZDAvatarProxy::giveUp(int userId, const std::string& reason) {

@@ -3,6 +3,7 @@
 #include "common/tools/CustomEvent.h"
 #include "common/tools/PopupConsts.h"
 #include "platform/mvc/Facade.h"
+#include "zendrill/api/buddies/ZDAvatarProxy.h"
 #include "zendrill/api/buddies/ZDChallengeProxy.h"
 #include "zendrill/api/buddies/ZDFriendProxy.h"
 #include "zendrill/launcher/buddies/ZDRequestBuddyComponent.h"
@@ -107,8 +108,11 @@ std::optional<std::string> ZDChallengePopupMediator::objectionTo(const FoundPlay
 void ZDChallengePopupMediator::clearMediatorData() {
     // Their waiting popup can be dismissed. A late answer would hide the popup of whatever came next, and a late
     // failure would show over a game with OK as its only way on, back to the login menu.
-    if (Facade* core = facade())
+    if (Facade* core = facade()) {
         for (const std::string_view name : {ZDFriendProxy::NAME, ZDChallengeProxy::NAME}) core->removeProxy(name);
+        // No row is left to show the pictures, which would take the connection from whatever comes next.
+        if (auto* avatars = core->retrieveProxy<ZDAvatarProxy>(ZDAvatarProxy::NAME)) avatars->dropDownloads();
+    }
     QLMediator::clearMediatorData();
 }
 
