@@ -211,7 +211,8 @@ TEST_F(Buddies, FortyBuddiesScrollToTheLastWhoseButtonPlaysAgainAndAgain) {
 
     for (int visit = 0; visit < 2; ++visit) {
         use(mia, Player::CHALLENGE);
-        EXPECT_THAT(mia.findAll(BUDDY_ROW), SizeIs(40));
+        // The rows are made as they come near the window: two windows' worth at first.
+        EXPECT_THAT(mia.findAll(BUDDY_ROW), SizeIs(10));
         mia.waitUntilGone(SPINNER);
         const Driver::Query bar = Driver::ofClass("Shape");
         const Rect barAtTop = mia.waitFor(bar).bounds;
@@ -224,6 +225,7 @@ TEST_F(Buddies, FortyBuddiesScrollToTheLastWhoseButtonPlaysAgainAndAgain) {
         EXPECT_NEAR(mia.waitFor(bar).bounds.bottom(), barAtTop.y + 468, 2);
         const Rect last = mia.waitFor(Driver::text("pal40")).bounds;
         EXPECT_LT(last.bottom(), barAtTop.y + 468);
+        EXPECT_THAT(mia.findAll(BUDDY_ROW), SizeIs(40));
 
         mia.click({play.x, last.centre().y});
         mia.waitFor(Player::START_GAME);

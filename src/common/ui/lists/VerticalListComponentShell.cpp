@@ -63,15 +63,54 @@ void VerticalListComponentShell::enableTweening(Seconds duration) {
 }
 
 void VerticalListComponentShell::addToMe(const ComponentPtr& component, double unscaledYBuffer, bool addToTop) {
-    if (isCleared()) return;
+    if (isCleared() || _unmade.count > 0) return;
+    prepareItem(component);
+    const double gap = unscaledYBuffer * scaleAmount();
+    addToTop ? addAtTop(component, gap) : addAtBottom(component, gap);
+    componentsAr.push_back(component);
+}
+
+void VerticalListComponentShell::addToMeAsShown(size_t count, double unscaledYBuffer, ItemMaker make) {
+    if (isCleared() || _unmade.count > 0 || count == 0) return;
+    const ComponentPtr first = make(0);
+    if (!first || isCleared()) return;
+    const double gap = unscaledYBuffer * scaleAmount();
+    _unmade = {.make = std::move(make),
+               .count = count,
+               .made = 1,
+               .top = _scaledTotalContentHeight,
+               .step = first->height() + gap,
+               .gap = gap};
+    prepareItem(first);
+    addAtBottom(first, gap);
+    componentsAr.push_back(first);
+    _scaledTotalContentHeight = _unmade.top + _unmade.step * static_cast<double>(count);
+    updateScrollBar();
+    makeItemsInView();
+}
+
+void VerticalListComponentShell::makeItemsInView() {
+    // A window ahead of what shows, so that a fling or a notch of the wheel finds the items there already.
+    const double reach = -_container->y() + 2 * _scaledMaskHeight;
+    while (_unmade.made < _unmade.count && !isCleared() &&
+           _unmade.top + _unmade.step * static_cast<double>(_unmade.made) < reach) {
+        const double y = _unmade.top + _unmade.step * static_cast<double>(_unmade.made) + _unmade.gap;
+        const ComponentPtr item = _unmade.make(_unmade.made++);
+        if (!item || isCleared()) continue;
+        prepareItem(item);
+        item->setY(y);
+        _container->addChildAt(item, _container->getChildIndex(*componentsAr.back()).value_or(0));
+        componentsAr.push_back(item);
+        if (enabled) item->enableMe();
+    }
+}
+
+void VerticalListComponentShell::prepareItem(const ComponentPtr& component) {
     if (_tweeningEnabled) component->enableTween(TWEEN_DUR);
     if (auto* button = dynamic_cast<ButtonComponent*>(component.get())) {
         button->clickSoundEffectName.clear();
         button->rollOverSoundEffectName.clear();
     }
-    const double gap = unscaledYBuffer * scaleAmount();
-    addToTop ? addAtTop(component, gap) : addAtBottom(component, gap);
-    componentsAr.push_back(component);
 }
 
 void VerticalListComponentShell::addAtBottom(const ComponentPtr& component, double gap) {
@@ -129,6 +168,7 @@ void VerticalListComponentShell::disableMe() {
 void VerticalListComponentShell::animateMe() {
     if (enabled && _drag != Drag::Idle) followPointer();
     // The content also moves by itself, in a fling or a snap back.
+    makeItemsInView();
     moveScrollBar();
     QLComponent::animateMe();
 }
@@ -178,6 +218,7 @@ void VerticalListComponentShell::onWheel(WheelEvent& event) {
     _glide.cancel();
     const double y = _container->y() + event.notches * WHEEL_STEP * scaleAmount();
     _container->setY(std::clamp(y, lowestY(), 0.0));
+    makeItemsInView();
     moveScrollBar();
 }
 
@@ -262,6 +303,7 @@ bool VerticalListComponentShell::prepareForcedMove(double y) {
 void VerticalListComponentShell::forceJumpToPosition(double y) {
     if (!prepareForcedMove(y)) return;
     _container->setY(y);
+    makeItemsInView();
     snapBack();
 }
 

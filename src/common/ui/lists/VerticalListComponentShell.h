@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 namespace zd {
 
@@ -47,6 +48,12 @@ public:
 
     /// The buffer is the gap between the item and the one added before it.
     void addToMe(const ComponentPtr& component, double unscaledYBuffer = 0, bool addToTop = false);
+    /// Makes the item at that place among those added together.
+    using ItemMaker = std::function<ComponentPtr(size_t index)>;
+    /// Adds so many items at the bottom, each as tall as the first and after the same gap. Each is made only when it
+    /// first comes within a window's height of the window, so that a long list costs what has been shown of it, while
+    /// the scroll bar and the scrolling go by the whole list from the start. Nothing can be added after them.
+    void addToMeAsShown(size_t count, double unscaledYBuffer, ItemMaker make);
     /// Clears the item, and leaves a gap where it was.
     void removeFromMe(const ComponentPtr& component);
     /// Has the next item at the bottom follow the content as it is now.
@@ -89,10 +96,17 @@ protected:
 private:
     enum class Drag { Idle, Waiting, Dragging };
 
+    /// Has an item of the list take part in its clicks and its gliding.
+    void prepareItem(const ComponentPtr& component);
     void addAtBottom(const ComponentPtr& component, double gap);
     void addAtTop(const ComponentPtr& component, double gap);
-    /// Measured from the container's origin, so that a gap above the first item does not cut off the last.
-    double contentHeight() const { return _container->contentBounds().bottom(); }
+    /// Makes the items still to be made that have come near enough to the window.
+    void makeItemsInView();
+    /// Measured from the container's origin, so that a gap above the first item does not cut off the last, and down to
+    /// the last of the items still to be made.
+    double contentHeight() const {
+        return std::max(_container->contentBounds().bottom(), _unmade.count > 0 ? _scaledTotalContentHeight : 0);
+    }
     double bottomBound() const { return _scaledMaskHeight - contentHeight() - _scaledBottomYBuffer; }
     /// Content shorter than the window rests at the top, not with its bottom on the window's.
     double lowestY() const { return std::min(bottomBound(), 0.0); }
@@ -126,6 +140,18 @@ private:
     double _scrollBarScale = 1;
 
     std::shared_ptr<ButtonComponent> _selectedComponent;
+
+    /// Items added by `addToMeAsShown`, of which the first `made` are made.
+    struct UnmadeItems {
+        ItemMaker make;
+        size_t count = 0;
+        size_t made = 0;
+        /// Where the first one's gap begins, and the height of an item and its gap.
+        double top = 0;
+        double step = 0;
+        double gap = 0;
+    };
+    UnmadeItems _unmade;
 
     Drag _drag = Drag::Idle;
     /// Where the press was, until the drag has moved the content.

@@ -86,12 +86,6 @@ void ZDChallengePopupView::refresh() {
     sendCustomEvent(REQUEST_FRIEND_DATA);
 }
 
-void ZDChallengePopupView::populateChallenges(const ChallengeList& challenges) {
-    for (const ChallengeRecord& challenge : challenges)
-        if (auto* row = dynamic_cast<ZDChallengeBuddyComponent*>(_friendListComponent->rowOf(challenge.challengerId)))
-            row->populateChallenge(challenge);
-}
-
 void ZDChallengePopupView::populateAvatar(const BitmapDataPtr& image, int id) {
     for (ZDBuddyComponent* row : {_friendListComponent->rowOf(id), _friendRequestComponent->rowOf(id)})
         if (row) row->updateAvatar(image);

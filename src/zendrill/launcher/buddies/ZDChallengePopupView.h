@@ -27,15 +27,15 @@ public:
 
     void populateFriendList(const BuddyList& buddies) { _friendListComponent->refresh(buddies); }
     void populateFriendRequestList(const BuddyList& requests) { _friendRequestComponent->refresh(requests); }
-    /// A challenge or a picture of a player who has no row is dropped.
-    void populateChallenges(const ChallengeList& challenges);
-    /// Without an image, the rows of that player stop waiting for one.
+    /// A challenge of a player who has no row is dropped.
+    void populateChallenges(const ChallengeList& challenges) { _friendListComponent->populateChallenges(challenges); }
+    /// Without an image, the rows of that player stop waiting for one. A row not yet made asks again when it is.
     void populateAvatar(const BitmapDataPtr& image, int id);
     /// Asks for both lists.
     void refresh();
 
-    bool isInChallengeList(int id) const { return _friendListComponent->rowOf(id) != nullptr; }
-    bool isInRequestList(int id) const { return _friendRequestComponent->rowOf(id) != nullptr; }
+    bool isInChallengeList(int id) const { return _friendListComponent->lists(id); }
+    bool isInRequestList(int id) const { return _friendRequestComponent->lists(id); }
 
 protected:
     void buildStage() override;
@@ -51,7 +51,8 @@ private:
     void addPanel(const std::shared_ptr<ZDFriendPopupBaseComponent>& panel);
     void selectTab(Tab tab);
 
-    const std::shared_ptr<ZDFriendPopupBaseComponent> _friendListComponent = make<ZDFriendPopupChallengeComponent>();
+    const std::shared_ptr<ZDFriendPopupChallengeComponent> _friendListComponent =
+        make<ZDFriendPopupChallengeComponent>();
     const std::shared_ptr<ZDFriendPopupBaseComponent> _friendRequestComponent = make<ZDFriendPopupBuddyComponent>();
     Picture _tabPanel;
     Picture _leftTitle;

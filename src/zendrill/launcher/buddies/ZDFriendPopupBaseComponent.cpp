@@ -17,15 +17,21 @@ void ZDFriendPopupBaseComponent::refresh(const BuddyList& records) {
     clearSingleComponent(_list, true);
     clearSingleComponent(_noDataText, true);
     _friendDictionary.clear();
+    _records = records;
+    _listed.clear();
+    for (const BuddyRecord& record : _records) _listed.insert(record.id);
     _list = createList();
-    if (records.empty()) return showNoDataMessage(noDataMessage());
+    if (_records.empty()) return showNoDataMessage(noDataMessage());
 
-    for (const BuddyRecord& record : records) {
+    // A row, and its picture, costs something only once it is scrolled near.
+    _list->addToMeAsShown(_records.size(), ROW_GAP, [this](size_t index) -> ComponentPtr {
+        if (isCleared()) return nullptr;
+        const BuddyRecord& record = _records[index];
         const RowPtr row = makeContentBox(record);
         _friendDictionary[record.id] = row;
-        _list->addToMe(row, ROW_GAP);
         sendCustomEvent(REQUEST_THUMBNAIL, AvatarRequest{record.id, record.avatarUrl});
-    }
+        return row;
+    });
     _list->createScrollBar(ColourConsts::ZD_BUDDY_SCROLL_GREY);
     if (enabled) _list->enableMe();
 }
@@ -64,6 +70,8 @@ void ZDFriendPopupBaseComponent::disableMe() {
 
 void ZDFriendPopupBaseComponent::clearComponentData() {
     _friendDictionary.clear();
+    _records.clear();
+    _listed.clear();
     QLComponent::clearComponentData();
 }
 

@@ -4,13 +4,15 @@
 #include "zendrill/launcher/buddies/ZDBuddyComponent.h"
 
 #include <map>
+#include <set>
 
 namespace zd {
 
-/// The base of the challenge popup's two panels: a scroll list with a row for each player, or else a message.
+/// The base of the challenge popup's two panels: a scroll list with a row for each player, or else a message. A row is
+/// made when it is first scrolled near.
 class ZDFriendPopupBaseComponent : public QLComponent {
 public:
-    /// A CustomEvent with an AvatarRequest, raised for each row once that can be found by its id.
+    /// A CustomEvent with an AvatarRequest, raised for each row once it is made and can be found by its id.
     static constexpr std::string_view REQUEST_THUMBNAIL = "ZDFriendPopupBaseComponent.RequestThumbnail";
 
     using RowPtr = std::shared_ptr<ZDBuddyComponent>;
@@ -22,10 +24,12 @@ public:
     virtual void buildComponent() {}
     /// Replaces all the rows.
     void refresh(const BuddyList& records);
-    /// The rows by user id. Of two with one id it holds the later.
+    /// The rows made so far by user id. Of two with one id it holds the later.
     const std::map<int, RowPtr>& friendDictionary() const { return _friendDictionary; }
-    /// Null when the player has no row.
+    /// Null when the player has no row, or none has been made yet.
     ZDBuddyComponent* rowOf(int id) const;
+    /// Whether the player is on the list, shown or not.
+    bool lists(int id) const { return _listed.contains(id); }
 
     void enableMe() override;
     void disableMe() override;
@@ -48,6 +52,8 @@ private:
 
     ListPtr _list;
     std::shared_ptr<FteTextComponent> _noDataText;
+    BuddyList _records;
+    std::set<int> _listed;
     std::map<int, RowPtr> _friendDictionary;
 };
 
