@@ -63,11 +63,7 @@ void VerticalListComponentShell::enableTweening(Seconds duration) {
 }
 
 void VerticalListComponentShell::addToMe(const ComponentPtr& component, double unscaledYBuffer, bool addToTop) {
-    if (isCleared() || _unmade.count > 0) return;
-    prepareItem(component);
-    const double gap = unscaledYBuffer * scaleAmount();
-    addToTop ? addAtTop(component, gap) : addAtBottom(component, gap);
-    componentsAr.push_back(component);
+    if (!isCleared() && _unmade.count == 0) place(component, unscaledYBuffer * scaleAmount(), addToTop);
 }
 
 void VerticalListComponentShell::addToMeAsShown(size_t count, double unscaledYBuffer, ItemMaker make) {
@@ -75,16 +71,9 @@ void VerticalListComponentShell::addToMeAsShown(size_t count, double unscaledYBu
     const ComponentPtr first = make(0);
     if (!first || isCleared()) return;
     const double gap = unscaledYBuffer * scaleAmount();
-    _unmade = {.make = std::move(make),
-               .count = count,
-               .made = 1,
-               .top = _scaledTotalContentHeight,
-               .step = first->height() + gap,
-               .gap = gap};
-    prepareItem(first);
-    addAtBottom(first, gap);
-    componentsAr.push_back(first);
-    _scaledTotalContentHeight = _unmade.top + _unmade.step * static_cast<double>(count);
+    _unmade = {.make = std::move(make), .count = count, .made = 1, .top = _scaledTotalContentHeight, .gap = gap};
+    place(first, gap);
+    _unmade.step = first->height() + gap;
     updateScrollBar();
     makeItemsInView();
 }
@@ -92,25 +81,22 @@ void VerticalListComponentShell::addToMeAsShown(size_t count, double unscaledYBu
 void VerticalListComponentShell::makeItemsInView() {
     // A window ahead of what shows, so that a fling or a notch of the wheel finds the items there already.
     const double reach = -_container->y() + 2 * _scaledMaskHeight;
-    while (_unmade.made < _unmade.count && !isCleared() &&
-           _unmade.top + _unmade.step * static_cast<double>(_unmade.made) < reach) {
-        const double y = _unmade.top + _unmade.step * static_cast<double>(_unmade.made) + _unmade.gap;
+    while (_unmade.made < _unmade.count && _scaledTotalContentHeight < reach && !isCleared()) {
         const ComponentPtr item = _unmade.make(_unmade.made++);
-        if (!item || isCleared()) continue;
-        prepareItem(item);
-        item->setY(y);
-        _container->addChildAt(item, _container->getChildIndex(*componentsAr.back()).value_or(0));
-        componentsAr.push_back(item);
+        if (!item || isCleared()) return;
+        place(item, _unmade.gap);
         if (enabled) item->enableMe();
     }
 }
 
-void VerticalListComponentShell::prepareItem(const ComponentPtr& component) {
+void VerticalListComponentShell::place(const ComponentPtr& component, double gap, bool addToTop) {
     if (_tweeningEnabled) component->enableTween(TWEEN_DUR);
     if (auto* button = dynamic_cast<ButtonComponent*>(component.get())) {
         button->clickSoundEffectName.clear();
         button->rollOverSoundEffectName.clear();
     }
+    addToTop ? addAtTop(component, gap) : addAtBottom(component, gap);
+    componentsAr.push_back(component);
 }
 
 void VerticalListComponentShell::addAtBottom(const ComponentPtr& component, double gap) {
@@ -147,7 +133,7 @@ void VerticalListComponentShell::removeFromMe(const ComponentPtr& component) {
 }
 
 void VerticalListComponentShell::recalculateScaledTotalContentHeight() {
-    _scaledTotalContentHeight = contentHeight();
+    _scaledTotalContentHeight = _container->contentBounds().bottom();
     updateScrollBar();
 }
 

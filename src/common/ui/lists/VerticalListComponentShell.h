@@ -96,8 +96,8 @@ protected:
 private:
     enum class Drag { Idle, Waiting, Dragging };
 
-    /// Has an item of the list take part in its clicks and its gliding.
-    void prepareItem(const ComponentPtr& component);
+    /// Adds an item, ready for the list's clicks and gliding, below the others or at the top.
+    void place(const ComponentPtr& component, double gap, bool addToTop = false);
     void addAtBottom(const ComponentPtr& component, double gap);
     void addAtTop(const ComponentPtr& component, double gap);
     /// Makes the items still to be made that have come near enough to the window.
@@ -105,7 +105,7 @@ private:
     /// Measured from the container's origin, so that a gap above the first item does not cut off the last, and down to
     /// the last of the items still to be made.
     double contentHeight() const {
-        return std::max(_container->contentBounds().bottom(), _unmade.count > 0 ? _scaledTotalContentHeight : 0);
+        return std::max(_container->contentBounds().bottom(), _unmade.top + _unmade.step * double(_unmade.count));
     }
     double bottomBound() const { return _scaledMaskHeight - contentHeight() - _scaledBottomYBuffer; }
     /// Content shorter than the window rests at the top, not with its bottom on the window's.
@@ -128,7 +128,7 @@ private:
     double _scaledPaneWidth = 0;
     double _scaledMaskHeight = 0;
     double _scaledBottomYBuffer = 0;
-    /// Where the next item at the bottom goes.
+    /// Where the next item at the bottom goes: below the last one made.
     double _scaledTotalContentHeight = 0;
     std::shared_ptr<Shape> _maskShape;
     bool _tweeningEnabled = false;
