@@ -97,6 +97,21 @@ TEST_F(ServerConnections, ARequestReadInFullIsAnsweredWhileNewClientsKeepComing)
     EXPECT_EQ(held.statusLine(), "HTTP/1.1 401 Unauthorized");
 }
 
+TEST_F(ServerConnections, PastItsLimitANewConnectionWaitsUntilOneHasEndedAndNoneIsEndedToMakeRoom) {
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 8; ++i) {
+        idle.push_back(std::make_unique<RawClient>(_server.port()));
+        ASSERT_TRUE(idle.back()->send("GET /api/"));
+    }
+    const RawClient late(_server.port());
+    ASSERT_TRUE(late.send("GET /support2/global/1point7/test.txt HTTP/1.1\r\nHost: " + _host + "\r\n\r\n"));
+    // Neither answered nor turned away while every place is taken.
+    EXPECT_FALSE(late.heardWithin(300ms));
+    idle.front().reset();
+    EXPECT_EQ(late.statusLine(), "HTTP/1.1 200 OK");
+    for (size_t i = 1; i < idle.size(); ++i) EXPECT_FALSE(idle[i]->heardWithin(0ms)) << i;
+}
+
 TEST_F(ServerConnections, AStopEndsEveryConnectionAndGivesUpTheSignInsWaitingForTheirCheck) {
     std::vector<std::unique_ptr<RawClient>> clients;
     // One in each worker, held there.
