@@ -35,6 +35,8 @@ TEST_F(ServerAccounts, ATokenEndsBySignOutPasswordResetOrAge) {
     EXPECT_EQ(grant("Mia", "Mia-password").status, 401);
     EXPECT_EQ(grant("Mia", "new").status, 200);
     EXPECT_TRUE(works(_leo));
+    _server.start();
+    EXPECT_TRUE(works(_leo)) << "a token lasts over a restart";
 
     _server.options().tokenLifetime = {};
     _server.start();
