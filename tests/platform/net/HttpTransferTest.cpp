@@ -136,9 +136,11 @@ TEST_F(Http, OnlyAWholeSuccessfulAnswerCompletes) {
     EXPECT_EQ(outcome({server.url() + "/refused"}), "httpStatus ioError 401 no");
     EXPECT_EQ(outcome({server.url() + "/moved"}), "httpStatus ioError 302 ");
     EXPECT_EQ(outcome({server.url() + "/broken"}), "httpStatus ioError 0 ");
+    EXPECT_FALSE(transfer.answerTooLong());
     EXPECT_EQ(outcome({"file:///etc/hostname"}), "httpStatus ioError 0 ");
     server.stop();
     EXPECT_EQ(outcome({server.url() + "/fine"}), "httpStatus ioError 0 ");
+    EXPECT_FALSE(transfer.answerTooLong());
 }
 
 TEST_F(Http, AStalledTransferTimesOutAfterThirtySeconds) {
@@ -194,20 +196,25 @@ TEST_F(Http, AnAnswerMayHoldItsLimitAndNoMore) {
 
     EXPECT_EQ(outcome({.url = server.url() + "/full", .maxAnswerBytes = LIMIT}),
               "httpStatus complete 200 " + std::string(LIMIT, 'x'));
+    EXPECT_FALSE(transfer.answerTooLong());
     EXPECT_EQ(outcome({.url = server.url() + "/over", .maxAnswerBytes = LIMIT}), "httpStatus ioError 0 ");
+    EXPECT_TRUE(transfer.answerTooLong());
     EXPECT_EQ(outcome({.url = server.url() + "/refusal", .maxAnswerBytes = LIMIT}), "httpStatus ioError 0 ");
+    EXPECT_TRUE(transfer.answerTooLong());
 }
 
 TEST_F(Http, AnAnswerThatAnnouncesTooLongABodyFailsBeforeItsBodyComes) {
     // The server sends no body, so only what it announces can end the transfer.
     HeavyServer heavy("HTTP/1.1 200 OK\r\nContent-Length: 30000000\r\n\r\n");
     EXPECT_EQ(outcome({.url = heavy.url, .maxAnswerBytes = 1 << 20}), "httpStatus ioError 0 ");
+    EXPECT_TRUE(transfer.answerTooLong());
 }
 
 TEST_F(Http, ABodyOfNoAnnouncedLengthIsCutOffAtTheLimit) {
     constexpr size_t BODY = 64 << 20;
     HeavyServer heavy("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", BODY);
     EXPECT_EQ(outcome({.url = heavy.url, .maxAnswerBytes = 64 << 10}), "httpStatus ioError 0 ");
+    EXPECT_TRUE(transfer.answerTooLong());
     while (!heavy.finished) std::this_thread::yield();
     // Besides what the sockets between them held, the client took no more than the limit.
     EXPECT_LT(heavy.bodySent, BODY / 4);
