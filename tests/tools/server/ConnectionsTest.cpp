@@ -112,6 +112,21 @@ TEST_F(ServerConnections, PastItsLimitANewConnectionWaitsUntilOneHasEndedAndNone
     for (size_t i = 1; i < idle.size(); ++i) EXPECT_FALSE(idle[i]->heardWithin(0ms)) << i;
 }
 
+TEST_F(ServerConnections, AnIdleClientIsEndedButASignInWaitingForItsCheckIsNot) {
+    _server.options().idleTimeout = 1s;
+    _server.start();
+    const RawClient held(_server.port());
+    ASSERT_TRUE(held.send(signIn()));
+    _checking.acquire();
+    // Ended once it has sent nothing for the idle time, which the sign-in has waited longer than.
+    const RawClient idle(_server.port());
+    ASSERT_TRUE(idle.send("GET /api/"));
+    EXPECT_TRUE(idle.heardWithin(10s));
+    EXPECT_EQ(idle.answer(), "");
+    _checked.release();
+    EXPECT_EQ(held.statusLine(), "HTTP/1.1 401 Unauthorized");
+}
+
 TEST_F(ServerConnections, AStopEndsEveryConnectionAndGivesUpTheSignInsWaitingForTheirCheck) {
     std::vector<std::unique_ptr<RawClient>> clients;
     // One in each worker, held there.
