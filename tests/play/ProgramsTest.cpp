@@ -13,6 +13,7 @@ namespace zd {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::vector<std::string> game(std::vector<std::string> options) {
     options.insert(options.begin(), ChildProcess::built("zendrill"));
@@ -63,6 +64,15 @@ TEST(Programs, HelpAndVersionNeedNoDisplay) {
         EXPECT_THAT(output, HasSubstr(expected));
         EXPECT_EQ(program.wait(), 0);
     }
+}
+
+TEST(Programs, TheNetworkAndPictureLibrariesAreNotLinkedButOpenedWhenFirstUsed) {
+    // The loader names every library that it opens, so that it shows what the program is linked with.
+    ChildProcess program(game({"--help"}), {{"LD_DEBUG", "libs"}});
+    while (program.readLine()) continue;
+    EXPECT_EQ(program.wait(), 0);
+    EXPECT_THAT(program.errors(), HasSubstr("libSDL2-2.0.so"));
+    for (const char* late : {"libcurl", "libSDL2_image"}) EXPECT_THAT(program.errors(), Not(HasSubstr(late))) << late;
 }
 
 TEST(Programs, AMistakeGivesOneClearLineThatQuotesNoLogin) {
