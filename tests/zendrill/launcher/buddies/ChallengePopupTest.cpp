@@ -1,7 +1,12 @@
+#include "common/api/QLController.h"
+#include "common/model/NetworkStatusVO.h"
 #include "platform/mvc/Facade.h"
 #include "support/ModelTest.h"
+#include "zendrill/api/buddies/ZDAvatarProxy.h"
 #include "zendrill/launcher/buddies/ZDChallengePopupMediator.h"
 #include "zendrill/model/ZDLauncherNotifications.h"
+
+#include <fmt/core.h>
 
 namespace zd {
 namespace {
@@ -15,9 +20,9 @@ struct Listener : Mediator {
     Listener() : Mediator("Listener") {}
 
     Interests listNotificationInterests() const override {
-        return {Names::LOAD_FRIENDS_LIST,          Names::LOAD_AVATAR,
-                Names::REQUEST_CHALLENGES,         Names::ADD_FRIEND_REQUEST,
-                QLNotifications::SHOW_QUERY_POPUP, QLNotifications::SHOW_ALERT_POPUP};
+        return {Names::LOAD_FRIENDS_LIST,         Names::LOAD_AVATAR,        Names::LOADED_AVATAR,
+                Names::REQUEST_CHALLENGES,        Names::ADD_FRIEND_REQUEST, QLNotifications::SHOW_QUERY_POPUP,
+                QLNotifications::SHOW_ALERT_POPUP};
     }
     void handleNotification(const Notification& note) override {
         heard.push_back(note.name);
@@ -54,6 +59,17 @@ TEST_F(ChallengePopup, ItAsksForPicturesAndThenChallengesAndOnceClosedActsOnNoAn
     core.sendNotification(Names::LOADED_FRIENDS_LIST, buddies);
     core.sendNotification(Names::ACCEPTED_FRIEND_REQUEST);
     core.sendNotification(Names::SEARCHED_FOR_FRIEND, FoundPlayers{});
+    EXPECT_THAT(takeHeard(), IsEmpty());
+}
+
+TEST_F(ChallengePopup, OnceClosedItGivesUpThePicturesThatAreStillToCome) {
+    NetworkStatusVO::getInstance().assumeOnline();
+    takeHeard();
+    const auto avatars = obtainProxy<ZDAvatarProxy>(core);
+    for (int user = 2; user < 12; ++user) avatars->loadAvatar(user, fmt::format("/1-1-{}.png", user));
+    core.sendNotification(Names::CLEAR_CHALLENGE_POPUP_MEDIATOR);
+    // With no server to reach, each would have ended at once, and been told as a row without a picture.
+    runFrames(30);
     EXPECT_THAT(takeHeard(), IsEmpty());
 }
 
