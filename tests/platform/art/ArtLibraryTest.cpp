@@ -256,6 +256,8 @@ TEST_F(ArtLibraryTest, AMalformedOrHostileBundleIsRefusedWhenLoaded) {
     for (const std::string& bytes :
          {std::string(), std::string("[]"), std::string(100'000, '[') + std::string(100'000, ']')})
         EXPECT_THROW(ArtLibrary::fromBundle("pack", bytes), ArtError);
+    const std::string padded = R"({"clips": {"main": {"layers": []}}, "notes": ")" + std::string(4 << 20, ' ') + "\"}";
+    EXPECT_THAT([&] { ArtLibrary::fromBundle("pack", padded); }, ThrowsMessage<ArtError>(HasSubstr("too large")));
 
     const std::pair<const char*, const char*> clips[] = {
         {R"({"layers": [{"clip": "main"}]})", "holds itself"},
@@ -279,6 +281,9 @@ TEST_F(ArtLibraryTest, AMalformedOrHostileBundleIsRefusedWhenLoaded) {
     const std::pair<std::string, const char*> shapes[] = {
         {"<g>", "closes nothing"},
         {"<use/>", "cannot be drawn"},
+        {"<clipPath/>", "cannot be drawn"},
+        {"<filter/>", "cannot be drawn"},
+        {"<text/>", "cannot be drawn"},
         {R"svg(<path fill="url(#none)"/>)svg", "no gradient"},
         {R"(<linearGradient id="a" href="#a" gradientUnits="userSpaceOnUse"/>)", "no earlier gradient"},
         {R"(<path d="M0 0L1e30 0"/>)", "too large"},
