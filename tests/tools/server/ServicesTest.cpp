@@ -52,6 +52,12 @@ TEST_F(ServerServices, BadInputGetsAClientError) {
     for (const auto& [path, body, status] : cases)
         EXPECT_EQ(fetch(_server.url(), "POST", path, body).status, status) << path << ' ' << body.substr(0, 60);
     EXPECT_EQ(fetch(_server.url(), "POST", "/api/games", "{}", "text/plain").status, 415);
+    // Unpacked, a small body could be any size.
+    const httplib::Result packed =
+        httplib::Client(_server.url())
+            .Post("/api/games/practice", {{"Content-Encoding", "gzip"}}, "{}", "application/json");
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->status, 415);
 }
 
 TEST_F(ServerServices, RefusesABodyInChunks) {
