@@ -176,6 +176,15 @@ TEST_F(ServerConnections, AHeadOrBodyPastItsCapIsRefusedAsSoonAsItIsSent) {
     EXPECT_EQ(whole.statusLine(), "HTTP/1.1 404 Not Found");
 }
 
+TEST_F(ServerConnections, EachConnectionAnswersOneRequestAndCloses) {
+    const std::string probe = "GET /support2/global/1point7/test.txt HTTP/1.1\r\nHost: " + _host + "\r\n\r\n";
+    const RawClient twice(_server.port());
+    ASSERT_TRUE(twice.send(probe + probe));
+    const std::string answers = twice.answer();
+    EXPECT_EQ(answers.find("HTTP/1.1 200 OK"), 0);
+    EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << answers;
+}
+
 TEST_F(ServerConnections, OnlyItsOwnHostIsAnswered) {
     const std::string port = std::to_string(_server.port());
     const std::string other = std::to_string(_server.port() + 1);
