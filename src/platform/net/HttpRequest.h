@@ -24,7 +24,7 @@ private:
 
 /// What to ask a server.
 struct HttpRequest {
-    /// What any answer may hold.
+    /// What an answer may hold, unless its request allows less, as a call to an API does.
     static constexpr size_t MAX_ANSWER_BYTES = 32 << 20;
 
     std::string url;
