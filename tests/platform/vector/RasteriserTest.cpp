@@ -64,6 +64,17 @@ TEST(Rasteriser, AStrokeCoversItsCapsAndCornersAndNothingTwice) {
     }
 }
 
+TEST(Rasteriser, AStrokeKeepsAnEvenWidthHoweverItsShapeIsSquashed) {
+    const Matrix squashed = Matrix::scaling(2, 1);
+    const auto areaStroked = [&](const char* path) {
+        const Polylines outline = Pen{10}.stroke(parseSvgPath(path).flattened(squashed), squashed);
+        return areaOf(painted(outline, Brush(WHITE.faded(85)))) * 3;
+    };
+    // Each 15 pixels wide, the mean of the two scales: one 80 pixels long across, the other 40 down.
+    EXPECT_NEAR(areaStroked("M5 20H45"), 80 * 15, 3);
+    EXPECT_NEAR(areaStroked("M20 20V60"), 40 * 15, 3);
+}
+
 TEST(Rasteriser, ARadialGradientFadesOutFromItsCentre) {
     const Brush glow({{0.5, 0xFF0000, 1}, {1, 0xFF0000, 0}}, Brush::Spread::Radial,
                      Brush::axis({50.5, 50.5}, {90.5, 50.5}));
