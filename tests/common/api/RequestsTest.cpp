@@ -186,6 +186,16 @@ TEST_F(Requests, AFailureReportQuotesTheStartOfALongAnswerWithNoPartOfASecretWhe
     EXPECT_LT(quoted.size(), 2100u);
 }
 
+TEST_F(Requests, AFailureReportSaysThatAnAnswerWasRefusedForItsLength) {
+    server.otherwise([](const auto&) { return LoopbackServer::Answer{200, std::string(4096, 'x')}; });
+    const auto tooLong = make<APIRequest>("", server.url() + "/a");
+    tooLong->setMaxAnswerBytes(1024);
+    tooLong->start();
+    settle();
+    EXPECT_EQ(QLJson::text(failureReport(*tooLong).json(), "response"),
+              "(refused: longer than the 1024 bytes that the call takes)");
+}
+
 TEST_F(Requests, AnImageRequestTakesNoMovie) {
     server.on("/a",
               {.body = R"({"clips": {"main": {"layers": [{"box": [0, 0, 8, 8], "fill": "#F00"}]}}, "shapes": {}})"});

@@ -87,7 +87,11 @@ LogValues failureReport(const QLRequest& request) {
     Json report{{"url", url}};
     if (request.method() == "GET") report["fullURL"] = url + (query.size() > 0 ? "&" : "?") + variables.encoded();
     report["status"] = request.statusCode();
-    report["response"] = maskedExcerpt(request.response().value_or(""), secrets);
+    // An answer refused for its length was never read, so the report says so rather than quote nothing.
+    report["response"] = request.answerTooLong()
+                             ? fmt::format("(refused: longer than the {} bytes that the call takes)",
+                                           request.urlRequest().maxAnswerBytes)
+                             : maskedExcerpt(request.response().value_or(""), secrets);
     report["request"] = {{"method", request.method()}, {"contentType", request.contentType()}};
     return report;
 }
