@@ -35,8 +35,12 @@ const Image& BitmapData::image() const {
 void BitmapData::draw(const DisplayObject& source, const Matrix& transform) {
     image();
     _painter = nullptr;
-    _flatColour.reset();
-    _texture.reset();
+    // A texture of one colour has none of the picture's pixels to bring up to date.
+    if (std::exchange(_flatColour, std::nullopt)) _texture.reset();
+    // Small things painted over a large picture change little of it, and its texture takes only that part again.
+    if (const Rect painted = transform.map(source.contentBounds()).intersected(rect().toRect());
+        _texture && !painted.isEmpty())
+        _repainted = PixelRect::covering(_repainted ? painted.united(_repainted->toRect()) : painted);
     ImageCanvas canvas(*_image);
     source.drawContent(canvas, transform, 1);
     Stage::getInstance().requestRedraw();
@@ -44,6 +48,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& transform) {
 
 void BitmapData::setTexture(std::unique_ptr<Texture> texture) const {
     _texture = std::move(texture);
+    _repainted.reset();
     if (_texture && _painter) _image.reset();
 }
 

@@ -46,6 +46,9 @@ public:
     /// For the renderer. Once it has a texture, pixels that could be painted again are not kept as well.
     Texture* texture() const { return _texture.get(); }
     void setTexture(std::unique_ptr<Texture> texture) const;
+    /// For the renderer: the part painted over since its texture was made or last brought up to date, which it then
+    /// takes on itself. None when the texture shows the picture as it is.
+    std::optional<PixelRect> takeRepainted() const { return std::exchange(_repainted, std::nullopt); }
 
     /// The size of all the pictures that have been painted and are alive.
     static size_t liveBytes();
@@ -59,6 +62,7 @@ private:
     std::optional<Pixel> _flatColour;
     mutable std::optional<Image> _image;
     mutable std::unique_ptr<Texture> _texture;
+    mutable std::optional<PixelRect> _repainted;
     mutable size_t _countedBytes = 0;
 };
 

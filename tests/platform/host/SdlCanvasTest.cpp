@@ -127,6 +127,32 @@ TEST_P(SdlCanvasTest, WhatStartsBeforeTheWindowOpensHasItsSizeAndItsPicturesPain
     EXPECT_FALSE(broken->isPainted());
 }
 
+TEST_P(SdlCanvasTest, WhatIsPaintedOverAShownPictureIsShownAsAFreshTextureWouldShowIt) {
+    SdlWindow window({.width = 100, .height = 100, .offscreen = true});
+    Image clear(60, 60);
+    clear.at(2, 2) = RED;
+    const auto picture = std::make_shared<BitmapData>(clear);
+    const auto shown = show(clear, {0, 0});
+    shown->setBitmapData(picture);
+    // Turned, it is smoothed, which takes colours from beside the edges.
+    show(clear, {30, 40})->setBitmapData(picture);
+    stage().children().back()->setRotation(10);
+    EXPECT_EQ(window.canvas().capture().at(24, 14), BLACK);
+
+    Image spot(8, 8);
+    for (int y = 1; y < 7; ++y)
+        for (int x = 1; x < 7; ++x) spot.at(x, y) = Pixel::fromRgb(0x00FF00, x / 7.0);
+    const auto drop = make<Bitmap>(std::make_shared<BitmapData>(spot));
+    picture->draw(*drop, Matrix::translation(20.5, 10));
+    picture->draw(*drop, Matrix::translation(40, 45) * Matrix::rotation(30));
+    const Image updated = window.canvas().capture();
+    EXPECT_THAT(updated.at(24, 14), IsAbout(0x007F00));
+
+    for (const auto& child : stage().children())
+        static_cast<Bitmap&>(*child).setBitmapData(std::make_shared<BitmapData>(picture->image()));
+    EXPECT_TRUE(window.canvas().capture() == updated);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlCanvasTest, testing::Values("opengl", "software"));
 
 /// An X server that offers no direct rendering, as a virtual frame buffer or a remote display does, leaves OpenGL to

@@ -53,9 +53,7 @@ void takeNeighboursColours(Pixel* pixels, int width, int height) {
 }
 
 /// For a renderer that blends only straight alpha, with red and blue changed round for a texture in the window's order.
-void writeStraight(const Image& image, bool opaque, bool windowOrder, Pixel* to) {
-    const Pixel* from = image.data();
-    const Pixel* end = from + static_cast<size_t>(image.width()) * image.height();
+void writeStraight(const Pixel* from, const Pixel* end, bool opaque, bool windowOrder, Pixel* to) {
     const auto reordered = [windowOrder](Pixel pixel) {
         if (!windowOrder) return pixel;
         const uint32_t word = pixel.word();
@@ -68,6 +66,11 @@ void writeStraight(const Image& image, bool opaque, bool windowOrder, Pixel* to)
         std::transform(from, end, to, [&](Pixel pixel) {
             return reordered(pixel.a == 255 || pixel.a == 0 ? pixel : pixel.straight());
         });
+}
+
+void writeStraight(const Image& image, bool opaque, bool windowOrder, Pixel* to) {
+    writeStraight(image.data(), image.data() + static_cast<size_t>(image.width()) * image.height(), opaque, windowOrder,
+                  to);
 }
 
 /// The software renderer copies a picture in the window's own format as it is, and blends one in that order with
@@ -96,7 +99,9 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
 
 const SdlTexture& SdlTexture::of(const BitmapData& bitmap, const std::shared_ptr<SDL_Renderer>& renderer) {
     const auto* present = dynamic_cast<const SdlTexture*>(bitmap.texture());
-    if (present && present->_renderer.lock() == renderer) return *present;
+    const std::optional<PixelRect> repainted = bitmap.takeRepainted();
+    if (present && present->_renderer.lock() == renderer && (!repainted || present->update(bitmap.image(), *repainted)))
+        return *present;
     if (const auto colour = bitmap.flatColour())
         bitmap.setTexture(std::make_unique<SdlTexture>(Image(1, 1, *colour), renderer));
     else
@@ -118,20 +123,20 @@ SdlTexture::SdlTexture(const Image& image, const std::shared_ptr<SDL_Renderer>& 
     } else {
         uint32_t format = 0;
         SDL_QueryTexture(_handle, &format, nullptr, nullptr, nullptr);
-        const bool windowOrder = format != SDL_PIXELFORMAT_RGBA32;
+        _windowOrder = format != SDL_PIXELFORMAT_RGBA32;
         void* lent = nullptr;
         int lentPitch = 0;
         // Written in place, a picture as large as the screen costs no copy of its own. Most pictures are only ever
         // shown as they are, so their edges are readied for smoothing when one is first drawn otherwise.
         if (SDL_LockTexture(_handle, nullptr, &lent, &lentPitch) == 0 && lentPitch == pitch) {
-            writeStraight(image, _opaque, windowOrder, static_cast<Pixel*>(lent));
+            writeStraight(image, _opaque, _windowOrder, static_cast<Pixel*>(lent));
             SDL_UnlockTexture(_handle);
             _edgesToReady = !_opaque;
             return;
         }
         if (lent) SDL_UnlockTexture(_handle);
         std::vector<Pixel> pixels(static_cast<size_t>(image.width()) * image.height());
-        writeStraight(image, _opaque, windowOrder, pixels.data());
+        writeStraight(image, _opaque, _windowOrder, pixels.data());
         if (!_opaque) takeNeighboursColours(pixels.data(), image.width(), image.height());
         SDL_UpdateTexture(_handle, nullptr, pixels.data(), pitch);
     }
@@ -148,6 +153,32 @@ void SdlTexture::readyForSmoothing() const {
     if (pitch == width * static_cast<int>(sizeof(Pixel)))
         takeNeighboursColours(static_cast<Pixel*>(lent), width, height);
     SDL_UnlockTexture(_handle);
+}
+
+bool SdlTexture::update(const Image& image, const PixelRect& area) const {
+    if (!_handle) return false;
+    const SDL_Rect part{area.x, area.y, area.width, area.height};
+    const Pixel* first = image.data() + static_cast<size_t>(area.y) * image.width() + area.x;
+    const int pitch = image.width() * static_cast<int>(sizeof(Pixel));
+    if (_premultiplied) return SDL_UpdateTexture(_handle, &part, first, pitch) == 0;
+
+    void* lent = nullptr;
+    int lentPitch = 0;
+    if (SDL_LockTexture(_handle, &part, &lent, &lentPitch) != 0) return false;
+    // Smoothing readies the edges of lent pixels only where their rows follow each other.
+    if (lentPitch != pitch) {
+        SDL_UnlockTexture(_handle);
+        return false;
+    }
+    for (int row = 0; row < area.height; ++row) {
+        const Pixel* from = first + static_cast<size_t>(row) * image.width();
+        writeStraight(from, from + area.width, _opaque, _windowOrder,
+                      reinterpret_cast<Pixel*>(static_cast<char*>(lent) + static_cast<size_t>(row) * lentPitch));
+    }
+    SDL_UnlockTexture(_handle);
+    // The part's clear pixels have lost the colours that smoothing wants, and taking them again is the same for all.
+    _edgesToReady = !_opaque;
+    return true;
 }
 
 SdlTexture::~SdlTexture() {

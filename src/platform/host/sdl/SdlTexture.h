@@ -26,12 +26,16 @@ public:
     Pixel prepare(Pixel tint) const;
     /// Readies the texture to be drawn smoothed, scaled or turned.
     void readyForSmoothing() const;
+    /// Takes that part of the picture again. False if it cannot, and the texture must be made afresh.
+    bool update(const Image& image, const PixelRect& area) const;
 
 private:
     std::weak_ptr<SDL_Renderer> _renderer;
     bool _opaque;
     SDL_Texture* _handle;
     bool _premultiplied = false;
+    /// Whether red and blue are changed round, for a renderer that blends only straight alpha.
+    bool _windowOrder = false;
     /// Whether the clear pixels at its edges are yet to take their neighbours' colours.
     mutable bool _edgesToReady = false;
 };
