@@ -49,7 +49,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& transform) {
 void BitmapData::setTexture(std::unique_ptr<Texture> texture) const {
     _texture = std::move(texture);
     _repainted.reset();
-    if (_texture && _painter) _image.reset();
+    if (_texture && _painter && !_keepsPixels) _image.reset();
 }
 
 size_t BitmapData::liveBytes() {

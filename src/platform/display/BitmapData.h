@@ -43,8 +43,10 @@ public:
     /// Paints an object and its children over the picture. The object's own position, scale and alpha play no part.
     void draw(const DisplayObject& source, const Matrix& transform = {});
 
-    /// For the renderer. Once it has a texture, pixels that could be painted again are not kept as well.
+    /// For the renderer. Once it has a texture, pixels that could be painted again are not kept as well, unless asked.
     Texture* texture() const { return _texture.get(); }
+    /// For a picture that is painted into others time and again.
+    void keepPixels() const { _keepsPixels = true; }
     void setTexture(std::unique_ptr<Texture> texture) const;
     /// For the renderer: the part painted over since its texture was made or last brought up to date, which it then
     /// takes on itself. None when the texture shows the picture as it is.
@@ -63,6 +65,7 @@ private:
     mutable std::optional<Image> _image;
     mutable std::unique_ptr<Texture> _texture;
     mutable std::optional<PixelRect> _repainted;
+    mutable bool _keepsPixels = false;
     mutable size_t _countedBytes = 0;
 };
 

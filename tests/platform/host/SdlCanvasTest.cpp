@@ -1,4 +1,5 @@
 #include "platform/display/Bitmap.h"
+#include "platform/display/ImageCanvas.h"
 #include "platform/display/Shape.h"
 #include "platform/display/UpcomingPictures.h"
 #include "platform/host/sdl/SdlWindow.h"
@@ -151,6 +152,27 @@ TEST_P(SdlCanvasTest, WhatIsPaintedOverAShownPictureIsShownAsAFreshTextureWouldS
     for (const auto& child : stage().children())
         static_cast<Bitmap&>(*child).setBitmapData(std::make_shared<BitmapData>(picture->image()));
     EXPECT_TRUE(window.canvas().capture() == updated);
+}
+
+TEST_P(SdlCanvasTest, APictureThatIsPaintedIntoOthersIsPaintedOnceAndTheRestAgainWhenNeeded) {
+    int paints = 0;
+    const auto painted = [&paints] {
+        ++paints;
+        return Image(4, 4, RED);
+    };
+    const auto kept = std::make_shared<BitmapData>(4, 4, painted);
+    const auto dropped = std::make_shared<BitmapData>(4, 4, painted);
+    kept->keepPixels();
+    stage().addChild(make<Bitmap>(kept));
+    stage().addChild(make<Bitmap>(dropped));
+    render();
+    EXPECT_EQ(paints, 2);
+
+    Image target(10, 10);
+    ImageCanvas canvas(target);
+    for (const auto& picture : {kept, dropped}) canvas.drawBitmap(*picture, picture->rect(), {}, 1);
+    EXPECT_EQ(paints, 3);
+    EXPECT_EQ(target.at(3, 3), RED);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlCanvasTest, testing::Values("opengl", "software"));

@@ -19,6 +19,9 @@ void ButtonComponent::setupButtonComponent(const SpriteRipperPtr& ripper, std::s
     setupAnimatedSpriteComponent(ripper, _seqNameBase + std::string(BUTTON_DEFAULT), position);
     _rollOverState.frames = sequenceOf(BUTTON_ROLL_OVER);
     _mouseDownState.frames = sequenceOf(BUTTON_MOUSE_DOWN);
+    // The pointer's coming and a press show their first frames at once.
+    expectStart(_rollOverState.frames);
+    expectStart(_mouseDownState.frames);
     _inputs = {};
 }
 

@@ -27,8 +27,15 @@ Sequence AnimatedSpriteComponent::createSequenceArray(std::string_view sequenceN
 }
 
 void AnimatedSpriteComponent::expectFrame(int index) const {
-    if (isCleared() || index < 0 || index >= static_cast<int>(_defaultAnimAr.size())) return;
-    UpcomingPictures::getInstance().add(_spriteRipper->getFrameBitmapDataByIndex(_defaultAnimAr[index].frameIndex()));
+    if (index >= 0 && index < static_cast<int>(_defaultAnimAr.size())) expect(_defaultAnimAr[index]);
+}
+
+void AnimatedSpriteComponent::expectStart(const Sequence& sequence) const {
+    if (!sequence.empty()) expect(sequence.front());
+}
+
+void AnimatedSpriteComponent::expect(const FrameObject& frame) const {
+    if (!isCleared()) UpcomingPictures::getInstance().add(_spriteRipper->getFrameBitmapDataByIndex(frame.frameIndex()));
 }
 
 void AnimatedSpriteComponent::replaceBitmapData(const BitmapDataPtr& bitmapData) {
@@ -44,8 +51,7 @@ void AnimatedSpriteComponent::updateSkin(int physXOffset, int physYOffset) {
     if (isCleared() || hasReachedFirstFrame() || hasReachedLastFrame()) return;
     showFrame(_curAnimAr[_curAnimFrame], {double(physXOffset), double(physYOffset)});
     // The skin announces the present frame itself.
-    const FrameObject& next = _curAnimAr[(_curAnimFrame + 1) % _curAnimAr.size()];
-    UpcomingPictures::getInstance().add(_spriteRipper->getFrameBitmapDataByIndex(next.frameIndex()));
+    expect(_curAnimAr[(_curAnimFrame + 1) % _curAnimAr.size()]);
 }
 
 void AnimatedSpriteComponent::freezeAnim() {

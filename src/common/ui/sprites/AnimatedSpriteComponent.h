@@ -54,6 +54,8 @@ protected:
     /// Asks for that frame of the default sequence to be painted ahead, for when the next frame is not simply the one
     /// that follows.
     void expectFrame(int index) const;
+    /// The same for the first frame of a sequence that a state jumps into.
+    void expectStart(const Sequence& sequence) const;
 
     /// One step of the index. Without looping it holds the frame at the end.
     void updateCurAnimFrame(bool isLooping = true, bool isPlayingInReverse = false);
@@ -71,6 +73,7 @@ protected:
 
 private:
     void tick();
+    void expect(const FrameObject& frame) const;
 
     StateFunc _stateFunc;
     Sequence _curAnimAr;

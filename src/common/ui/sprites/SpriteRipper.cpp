@@ -4,6 +4,7 @@
 #include "common/tools/QLLogger.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/ImageCanvas.h"
+#include "platform/display/UpcomingPictures.h"
 
 namespace zd {
 namespace {
@@ -111,6 +112,11 @@ Sequence SpriteRipper::getAnimArBySequenceName(const std::string& sequenceName) 
 
 BitmapDataPtr SpriteRipper::getFrameBitmapDataByIndex(int index) const {
     return static_cast<size_t>(index) < _frameCache.size() ? _frameCache[index] : nullptr;
+}
+
+void SpriteRipper::expectSequence(const std::string& sequenceName) const {
+    for (const FrameObject& frame : getAnimArBySequenceName(sequenceName))
+        UpcomingPictures::getInstance().add(getFrameBitmapDataByIndex(frame.frameIndex()));
 }
 
 void SpriteRipper::reportFrameLabels() const {

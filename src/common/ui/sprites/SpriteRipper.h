@@ -52,6 +52,9 @@ public:
     Sequence getAnimArBySequenceName(const std::string& sequenceName) const;
     /// Null outside the list.
     BitmapDataPtr getFrameBitmapDataByIndex(int index) const;
+    /// Asks for every frame of the sequence to be painted ahead, for one whose frames are chosen rather than played in
+    /// turn.
+    void expectSequence(const std::string& sequenceName) const;
 
     size_t frameLabelsLength() const { return _frameLabels.size(); }
     void reportFrameLabels() const;

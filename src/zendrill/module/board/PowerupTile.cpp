@@ -14,8 +14,9 @@ constexpr Point SPARKLE_OFFSET{-60, -20};
 void PowerupTile::createPowerupTile(const SpriteRipperPtr& ripper) {
     adopt(_glow)->setupAnimatedSpriteComponent(ripper, _glowSequence, GLOW_OFFSET * scaleAmount());
     setupTile(ripper, _bodySequence);
-    // The overlay is not listed, or it would play through the alphabet.
+    // The overlay is not listed, or it would play through the alphabet. It shows whichever letter it covers.
     addChild(_letterOverlay)->setupAnimatedSpriteComponent(ripper, POWERUP_LETTERS);
+    ripper->expectSequence(std::string(POWERUP_LETTERS));
     _letterOverlay->setVisible(false);
     adopt(_sparkle)->setupAnimatedSpriteComponent(ripper, POWERUP_SPARKLE, SPARKLE_OFFSET * scaleAmount());
     enableListed();

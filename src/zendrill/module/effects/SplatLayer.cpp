@@ -24,7 +24,14 @@ constexpr int SPRAY_DEGREES = 20;
 SplatLayer::SplatLayer(const SpriteRipperPtr& ripper) {
     setMouseEnabled(false);
     setMouseChildren(false);
-    for (const SlimeColor& color : SPLAT_COLOR_ARRAY) ripper->ripMovieClip(color.dropsArt, color.splatDrops);
+    for (const SlimeColor& color : SPLAT_COLOR_ARRAY) {
+        const std::string drops(color.splatDrops);
+        ripper->ripMovieClip(color.dropsArt, drops);
+        // A drop takes any shape of its tile's colour, and is baked from its pixels.
+        ripper->expectSequence(drops);
+        for (const FrameObject& shape : ripper->getAnimArBySequenceName(drops))
+            ripper->getFrameBitmapDataByIndex(shape.frameIndex())->keepPixels();
+    }
     addChild(_splatHolder);
     addChild(_mergedBitmap);
     while (_splatCache.size() < NUM_SPLATS_IN_CACHE) {

@@ -18,7 +18,7 @@ void StretchySlime::setupStretchySlime(const SpriteRipperPtr& ripper, std::strin
         ripper->ripMovieClip(color.strandArt, color.strechySplat, {.duplicateRipsAllowed = false});
     setupAnimatedSpriteComponent(ripper, sequenceName);
     // The pointer chooses the frame, so any of them may be the next.
-    for (int frame = 0; frame < static_cast<int>(_defaultAnimAr.size()); ++frame) expectFrame(frame);
+    ripper->expectSequence(std::string(sequenceName));
 }
 
 void StretchySlime::resetToDefaultState() {

@@ -12,6 +12,8 @@ public:
     void setupClockIcon(const SpriteRipperPtr& ripper) {
         ripper->ripMovieClip("assets.zendrill.ClockCountDown", CLOCK_ICON_NAME);
         setupAnimatedSpriteComponent(ripper, CLOCK_ICON_NAME);
+        // The time jumps over a face now and then.
+        ripper->expectSequence(std::string(CLOCK_ICON_NAME));
     }
 
     /// Shown from the next tick on.
