@@ -169,11 +169,17 @@ void Stage::raise(const Weak<InteractiveObject>& target, std::string_view touchT
     raiseOne(mouseType);
 }
 
-void Stage::hover(InteractiveObject* target) {
+bool Stage::hover(InteractiveObject* target) {
     _hoverIsStale = false;
-    if (target == _hovered.get()) return;
+    if (target == _hovered.get()) return false;
     raise(std::exchange(_hovered, target), PointerEvent::TOUCH_OUT, PointerEvent::MOUSE_OUT);
     raise(_hovered, PointerEvent::TOUCH_OVER, PointerEvent::MOUSE_OVER);
+    return true;
+}
+
+InteractiveObject* Stage::hoverUnderPointer() {
+    InteractiveObject* const target = targetUnderPointer();
+    return hover(target) ? targetUnderPointer() : target;
 }
 
 void Stage::refreshHover() {
@@ -185,8 +191,7 @@ void Stage::pointerMove(Point point) {
     if (_touchInput && !_pointerIsDown) return;
     _pointer = point;
     _pointerPresent = true;
-    hover(targetUnderPointer());
-    raise(targetUnderPointer(), PointerEvent::TOUCH_MOVE, PointerEvent::MOUSE_MOVE);
+    raise(hoverUnderPointer(), PointerEvent::TOUCH_MOVE, PointerEvent::MOUSE_MOVE);
 }
 
 void Stage::pointerDown(Point point, int clicks) {
@@ -197,8 +202,7 @@ void Stage::pointerDown(Point point, int clicks) {
     }
     _pointer = point;
     _pointerPresent = true;
-    hover(targetUnderPointer());
-    InteractiveObject* const target = targetUnderPointer();
+    InteractiveObject* const target = hoverUnderPointer();
     // The host counts a press near the last one as its second, even on the object beside it. The first click has
     // changed what lies there only if what it pressed is neither under the pointer now nor where it was pressed.
     const InteractiveObject* before = _pressedBefore.get();

@@ -75,7 +75,10 @@ private:
 
     InteractiveObject* targetAt(Point point);
     InteractiveObject* targetUnderPointer() { return targetAt(_pointer); }
-    void hover(InteractiveObject* target);
+    /// Whether the objects were told of a change, on which they may have changed what lies under the pointer.
+    bool hover(InteractiveObject* target);
+    /// Hovers over what lies under the pointer, and gives what lies there once that has been handled.
+    InteractiveObject* hoverUnderPointer();
     void refreshHover();
     void raise(const Weak<InteractiveObject>& target, std::string_view touchType, std::string_view mouseType);
     /// Whether no handler prevented the event's default.
