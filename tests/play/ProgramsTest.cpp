@@ -75,6 +75,33 @@ TEST(Programs, TheNetworkAndPictureLibrariesAreNotLinkedButOpenedWhenFirstUsed) 
     for (const char* late : {"libcurl", "libSDL2_image"}) EXPECT_THAT(program.errors(), Not(HasSubstr(late))) << late;
 }
 
+/// The width and height that a PNG file's header gives.
+std::pair<int, int> pngSize(const std::string& path) {
+    unsigned char header[24] = {};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const auto number = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
+TEST(Programs, TheArtToolDrawsTheClipsAskedForAndSaysWhenThereAreNone) {
+    const TemporaryFolder folder;
+    const std::string sheet = folder.path() + "/sheet.png";
+    const std::string art = ChildProcess::built("zendrill-art");
+    // A whole name and a dot is that clip alone, and its lone frame, untitled, is a picture of the clip's own size.
+    ChildProcess one({art, "--time", "--frame", "1", "--scale", "2", sheet, "assets.zendrill.StartBtn."});
+    const std::string timed = one.readLine().value_or("");
+    EXPECT_THAT(timed, testing::StartsWith("assets.zendrill.StartBtn: "));
+    EXPECT_THAT(timed, HasSubstr("the first 314.0 x 92.0"));
+    EXPECT_EQ(one.wait(), 0);
+    EXPECT_EQ(pngSize(sheet), std::pair(628, 184));
+
+    ChildProcess none({art, sheet, "assets.nothing"});
+    EXPECT_NE(none.wait(), 0);
+    EXPECT_THAT(none.errors(), HasSubstr("There is nothing to draw"));
+}
+
 TEST(Programs, AMistakeGivesOneClearLineThatQuotesNoLogin) {
     const struct {
         std::vector<std::string> options;
