@@ -54,18 +54,19 @@ void takeNeighboursColours(Pixel* pixels, int width, int height) {
 
 /// For a renderer that blends only straight alpha, with red and blue changed round for a texture in the window's order.
 void writeStraight(const Pixel* from, const Pixel* end, bool opaque, bool windowOrder, Pixel* to) {
-    const auto reordered = [windowOrder](Pixel pixel) {
-        if (!windowOrder) return pixel;
+    const auto reordered = [](Pixel pixel) {
         const uint32_t word = pixel.word();
         return Pixel::fromWord((word & 0xFF00FF00) | (word & 0xFF) << 16 | (word >> 16 & 0xFF));
     };
-    // Only the pixels at the edges of a shape are partly clear, so the others go by without a division.
-    if (opaque)
+    // Without a choice inside, the copy goes several pixels at a time.
+    if (windowOrder)
         std::transform(from, end, to, reordered);
     else
-        std::transform(from, end, to, [&](Pixel pixel) {
-            return reordered(pixel.a == 255 || pixel.a == 0 ? pixel : pixel.straight());
-        });
+        std::copy(from, end, to);
+    if (opaque) return;
+    // Only the pixels at the edges of a shape are partly clear, so they are put right afterwards, one by one.
+    for (; from != end; ++from, ++to)
+        if (from->a != 255 && from->a != 0) *to = windowOrder ? reordered(from->straight()) : from->straight();
 }
 
 void writeStraight(const Image& image, bool opaque, bool windowOrder, Pixel* to) {
