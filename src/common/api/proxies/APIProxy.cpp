@@ -150,8 +150,7 @@ void APIProxy::goOn() {
 
 void APIProxy::offerRetry(int status, std::string_view popupText) {
     pause();
-    const bool loggedOut = status == QLRequestEvent::STATUS_CODE_UNAUTHORIZED;
-    _retryPopupText = loggedOut ? PopupConsts::UNAUTHORIZED_REQUEST_ERROR : popupText;
+    _retryPopupText = popupTextFor(status, popupText);
     sendNotification(QLNotifications::SHOW_RETRY_ERROR_POPUP, _retryPopupText);
 }
 
@@ -171,10 +170,12 @@ bool APIProxy::beginFailure() {
     return false;
 }
 
+std::string_view APIProxy::popupTextFor(int status, std::string_view popupText) {
+    return status == QLRequestEvent::STATUS_CODE_UNAUTHORIZED ? PopupConsts::UNAUTHORIZED_REQUEST_ERROR : popupText;
+}
+
 void APIProxy::showErrorPopup(int status, std::string_view popupText) {
-    const bool loggedOut = status == QLRequestEvent::STATUS_CODE_UNAUTHORIZED;
-    sendNotification(QLNotifications::SHOW_ERROR_POPUP,
-                     loggedOut ? PopupConsts::UNAUTHORIZED_REQUEST_ERROR : popupText);
+    sendNotification(QLNotifications::SHOW_ERROR_POPUP, popupTextFor(status, popupText));
 }
 
 } // namespace zd

@@ -81,6 +81,8 @@ private:
     void onReceivedResponse(QLRequestEvent& event);
     /// Hides the waiting popup, and says whether the failure is to be told as such or as a lost connection.
     bool beginFailure();
+    /// The call's own text, or for a 401 the logged-out text.
+    static std::string_view popupTextFor(int status, std::string_view popupText);
     void showErrorPopup(int status, std::string_view popupText);
     /// From the first step of a kept call on.
     void holdLeaving();

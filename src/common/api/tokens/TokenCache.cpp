@@ -19,8 +19,7 @@ void TokenCache::store(const std::string& token) {
     _lastUpdate = Moment::now();
 }
 
-void TokenCache::exchange(const HttpRequest& request, TokenErrorCallback onError,
-                          std::function<bool(const Json&)> onAnswer) {
+void TokenCache::exchange(HttpRequest request, TokenErrorCallback onError, std::function<bool(const Json&)> onAnswer) {
     const auto onEnd = [this, onError, onAnswer](Event& event) {
         const auto transfer = share(event.targetAs<HttpTransfer>());
         std::erase(_transfers, transfer);
@@ -33,9 +32,8 @@ void TokenCache::exchange(const HttpRequest& request, TokenErrorCallback onError
     HttpTransfer& transfer = *_transfers.emplace_back(make<HttpTransfer>());
     transfer.addEventListener(Event::COMPLETE, this, onEnd);
     transfer.addEventListener(Event::IO_ERROR, this, onEnd);
-    HttpRequest capped = request;
-    capped.maxAnswerBytes = APIRequest::MAX_ANSWER_BYTES;
-    transfer.load(capped);
+    request.maxAnswerBytes = APIRequest::MAX_ANSWER_BYTES;
+    transfer.load(request);
 }
 
 } // namespace zd

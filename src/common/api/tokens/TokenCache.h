@@ -36,7 +36,7 @@ protected:
 
     /// One step of a fetch. `onAnswer` gets a successful answer that is a JSON object, and says whether it
     /// held what was needed; everything else goes to `onError`.
-    void exchange(const HttpRequest& request, TokenErrorCallback onError, std::function<bool(const Json&)> onAnswer);
+    void exchange(HttpRequest request, TokenErrorCallback onError, std::function<bool(const Json&)> onAnswer);
 
 private:
     std::chrono::milliseconds _lifetime;
