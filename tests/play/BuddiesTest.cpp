@@ -354,7 +354,7 @@ TEST(BuddyPictures, ARowWhosePictureIsTooLongToFetchOrTooLargeToShowLooksLikeOne
     // It announces its length, which is all that the app reads of it.
     server.on("/avatars/1-1-2.png", {.body = std::string(2 << 20, 'x')});
     // Small on the wire, but its header says 4096 pixels a side, which no frame needs.
-    server.on("/avatars/1-1-4.png", {.body = pictureOf(Content::MAX_PICTURE_SIDE)});
+    server.on("/avatars/1-1-4.png", {.body = pictureOf(PictureSides::MAX)});
     Player mia(server.url());
     openWithPictures(mia);
 

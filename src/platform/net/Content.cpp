@@ -6,7 +6,7 @@ namespace zd {
 namespace {
 
 std::optional<Content> decodePicture(std::string_view bytes, PictureSides sides) {
-    auto image = Image::decode(bytes, std::min(sides.largest, Content::MAX_PICTURE_SIDE));
+    auto image = Image::decode(bytes, std::min(sides.largest, PictureSides::MAX));
     if (!image) return std::nullopt;
     const int side = sides.fitted;
     if (image->width() > side || image->height() > side) image = image->fittedWithin(side, side);

@@ -23,8 +23,6 @@ struct PictureSides {
 struct Content {
     enum class Kind { Any, Picture, Sound, Movie, Text };
 
-    static constexpr int MAX_PICTURE_SIDE = PictureSides::MAX;
-
     /// None when the bytes are not of that kind, or are a picture refused for its sides. Any kind always gives
     /// something: text, if nothing else fits.
     static std::optional<Content> decode(std::string_view bytes, Kind kind = Kind::Any, PictureSides sides = {});

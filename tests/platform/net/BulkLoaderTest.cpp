@@ -36,10 +36,8 @@ protected:
 };
 
 TEST_F(Loading, OnlyAPictureOfSaneSizeOrAMovieIsContentToShow) {
-    const std::pair<std::string, std::optional<Rect>> cases[] = {{png(3, 2), Rect{0, 0, 3, 2}},
-                                                                 {png(Content::MAX_PICTURE_SIDE + 1, 1), {}},
-                                                                 {MOVIE, Rect{0, 0, 8, 6}},
-                                                                 {"<html>", {}}};
+    const std::pair<std::string, std::optional<Rect>> cases[] = {
+        {png(3, 2), Rect{0, 0, 3, 2}}, {png(PictureSides::MAX + 1, 1), {}}, {MOVIE, Rect{0, 0, 8, 6}}, {"<html>", {}}};
     const auto content = make<ContentLoader>();
     for (const auto& [body, bounds] : cases) {
         server.on("/a", {.body = body});
