@@ -161,10 +161,9 @@ private:
                                                 .path = path,
                                                 .headers = valuesOf(connection, MHD_HEADER_KIND),
                                                 .query = valuesOf(connection, MHD_GET_ARGUMENT_KIND)}};
-            if (const std::optional<Answer> refusal = screen(exchange->request))
-                exchange->response = toResponse(*refusal);
-            else
-                return MHD_YES;
+            const std::optional<Answer> refusal = screen(exchange->request);
+            if (!refusal) return MHD_YES;
+            exchange->response = toResponse(*refusal);
         } else if (*uploadSize > 0) {
             // Within the length that the head announced, which has been checked.
             if (!exchange->answered) exchange->request.body.append(upload, *uploadSize);
