@@ -10,15 +10,20 @@ namespace {
 
 Image roundedRectangle(int width, int height, double radius, Pixel colour) {
     radius = std::min({radius, width / 2.0, height / 2.0});
-    Image image(width, height);
+    Image image(width, height, colour);
+    // A pixel less than a radius from a side is wholly covered unless it is as near to another: only the corners need
+    // working out, which spares a tall scroll bar most of its pixels.
+    const int reach = toInt(std::ceil(radius));
+    const auto shade = [&](int x, int y) {
+        const Point centre{x + 0.5, y + 0.5};
+        const Point core{std::clamp(centre.x, radius, width - radius), std::clamp(centre.y, radius, height - radius)};
+        const double coverage = std::clamp(radius + 0.5 - (centre - core).length(), 0.0, 1.0);
+        image.at(x, y) = colour.faded(roundToInt(coverage * 255));
+    };
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Point centre{x + 0.5, y + 0.5};
-            const Point core{std::clamp(centre.x, radius, width - radius),
-                             std::clamp(centre.y, radius, height - radius)};
-            const double coverage = std::clamp(radius + 0.5 - (centre - core).length(), 0.0, 1.0);
-            image.at(x, y) = colour.faded(roundToInt(coverage * 255));
-        }
+        if (y >= reach && y < height - reach) continue;
+        for (int x = 0; x < std::min(reach, width); ++x) shade(x, y);
+        for (int x = std::max(width - reach, reach); x < width; ++x) shade(x, y);
     }
     return image;
 }

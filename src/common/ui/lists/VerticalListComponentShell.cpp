@@ -44,8 +44,10 @@ void VerticalListComponentShell::updateScrollBar() {
     _scrollBar->setVisible(contentOverflowsMask());
     if (!_scrollBar->visible()) return;
     _scrollBarScale = std::min(_scaledMaskHeight / contentHeight(), 1.0);
-    const double height = std::max(_scaledMaskHeight * _scrollBarScale, MIN_SCROLL_BAR_HEIGHT * scaleAmount());
-    // Drawn at its height rather than scaled to it, which would flatten the corners.
+    // Drawn at its height rather than scaled to it, which would flatten the corners, and in whole pixels, which spares
+    // it the smoothing of a picture stretched by a fraction.
+    const double height =
+        std::round(std::max(_scaledMaskHeight * _scrollBarScale, MIN_SCROLL_BAR_HEIGHT * scaleAmount()));
     _scrollBar->removeChildren();
     _scrollBar->addChild(make<Shape>(Rect{0, 0, _unscaledScrollBarWidth * scaleAmount(), height}, _scrollBarColour,
                                      _unscaledScrollBarRounding * scaleAmount() / 2));

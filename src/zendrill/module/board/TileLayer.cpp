@@ -55,9 +55,11 @@ TileLayer::TileLayer(const SpriteRipperPtr& ripper, std::shared_ptr<Sprite> acti
 
 void TileLayer::ripArt() {
     for (const SlimeColor& color : SPLAT_COLOR_ARRAY) _spriteRipper->ripMovieClip(color.puddleArt, color.splatBase);
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    // A game shows only the letters dealt to it, and each takes a while to rip.
+    for (const char letter : ZendrillVO::getInstance().letters) {
         const std::string name = Tile::sequenceNameOf(letter);
-        _spriteRipper->ripMovieClip("assets.zendrill.monsters." + name, name);
+        if (letter >= 'A' && letter <= 'Z' && !_spriteRipper->doesAnimSequenceExist(name))
+            _spriteRipper->ripMovieClip("assets.zendrill.monsters." + name, name);
     }
     for (const auto& [linkageName, name] : POWERUP_ART) _spriteRipper->ripMovieClip(linkageName, name);
 }

@@ -11,8 +11,9 @@ constexpr int MIN_BURST = 5;
 constexpr int MAX_BURST = 10;
 /// Up to this many drops on show, there are enough left for two more bursts.
 constexpr size_t BAKE_ABOVE = SplatLayer::NUM_SPLATS_IN_CACHE - 2 * MAX_BURST;
-/// Baking them all at once would take a whole frame on a large screen.
-constexpr int BAKES_PER_FRAME = 3;
+/// Baking a drop costs a third of a quiet frame's work, so one a frame keeps the frames even; the cache is baked within
+/// two seconds, long before play fills it again.
+constexpr int BAKES_PER_FRAME = 1;
 
 /// In design pixels.
 constexpr int INNER_RADIUS = 50;

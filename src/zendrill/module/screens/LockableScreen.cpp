@@ -6,6 +6,8 @@
 namespace zd {
 
 void LockableScreen::createAdminLock() {
+    // Only a grand final is left through the lock, and making it takes as long as a frame.
+    if (!ZendrillVO::getInstance().isGrandFinalBuild()) return;
     _passwordVerifier = adopt(make<PasswordVerifier>(_spriteRipper));
     centreMC(*_passwordVerifier);
     _passwordVerifier->setupDarkCover();

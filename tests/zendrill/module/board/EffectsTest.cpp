@@ -86,7 +86,7 @@ TEST_F(EffectsTest, DropsAreBakedWhereTheyLieAndCostNoMemoryBefore) {
     tap();
     const std::vector<bool> beforeBaking = slimedPixels();
     for (size_t pixel = 0; pixel < expected.size(); ++pixel) ASSERT_TRUE(beforeBaking[pixel] || !expected[pixel]);
-    runFrames(60);
+    runFrames(SplatLayer::NUM_SPLATS_IN_CACHE);
     EXPECT_THAT(drops(), SizeIs(20));
     EXPECT_TRUE(slimedPixels() == beforeBaking);
 }
