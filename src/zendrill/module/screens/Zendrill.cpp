@@ -6,6 +6,7 @@
 #include "common/ui/sprites/StaticSpriteComponent.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
+#include "platform/time/Clock.h"
 #include "zendrill/model/ZDUserVO.h"
 #include "zendrill/model/ZendrillVO.h"
 #include "zendrill/module/board/TileLayer.h"
@@ -212,7 +213,11 @@ void Zendrill::logWord(const MarkRecord& mark) {
 
 void Zendrill::acceptWord(const MarkRecord& mark) {
     ZendrillVO::getInstance().addScore(mark.points);
-    _uiLayer->wordsMadeScroller().addToMe(make<WordRow>(mark.word, GameLayout::MADE_WORD_SCROLLPANE_WIDTH), 0, true);
+    // The mark's own frame paints its points and the new score, so the word's row and the longer scroll bar wait for
+    // the next one, which has little else to do.
+    Clock::getInstance().callLater(this, Milliseconds(0), [this, word = mark.word] {
+        _uiLayer->wordsMadeScroller().addToMe(make<WordRow>(word, GameLayout::MADE_WORD_SCROLLPANE_WIDTH), 0, true);
+    });
     _notificationLayer->pointPopup().showPoints(mark.points);
     _uiLayer->comboBar().goUpACombo();
     play(GameSounds::correctFor(mark.word.size()));
