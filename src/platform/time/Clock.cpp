@@ -39,9 +39,15 @@ void Clock::advanceTo(Milliseconds time) {
     _now = std::max(_now, time);
 }
 
+void Clock::callAfterFrame(const Object* owner, std::function<void()> callback) {
+    _afterFrame.push_back({owner, std::move(callback)});
+}
+
 void Clock::runFrame() {
     _frameTime = _now - std::exchange(_lastFrame, _now);
     for (const std::string_view phase : {BEGIN_FRAME, ENTER_FRAME, EXIT_FRAME}) broadcast(phase);
+    // The host draws the frame next, and only then moves the clock on to calls that are due.
+    for (DelayedCall& call : std::exchange(_afterFrame, {})) _calls.emplace(_now, std::move(call));
 }
 
 std::optional<Milliseconds> Clock::nextCallTime() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace zd {
 
@@ -34,6 +35,9 @@ public:
 
     /// Calls back once after the delay, unless the owner has gone by then.
     void callLater(const Object* owner, Milliseconds delay, std::function<void()> callback);
+    /// Calls back once the frame under way, or else the next, has been drawn, before the one after it; unless the owner
+    /// has gone by then. For work that can wait a frame, so that it does not add to one that is busy already.
+    void callAfterFrame(const Object* owner, std::function<void()> callback);
 
     /// For the host: says what the calendar time is now.
     void setEpochMillis(int64_t millis);
@@ -58,6 +62,7 @@ private:
     Milliseconds _frameTime{};
     Milliseconds _epochAtStart{1'800'000'000'000.0};
     std::multimap<Milliseconds, DelayedCall> _calls;
+    std::vector<DelayedCall> _afterFrame;
 };
 
 /// A moment as the calendar and the app's clock both have it. The calendar goes on while the computer sleeps, when the

@@ -36,6 +36,25 @@ TEST_F(Time, TimersAndDelayedCallsEndWithTheirOwners) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Time, ACallAfterTheFrameWaitsForTheFrameUnderWayAndComesBeforeTheNext) {
+    Clock& clock = Clock::getInstance();
+    std::vector<std::string> happened;
+    const auto owner = make<Object>();
+    auto gone = make<Object>();
+    clock.addEventListener(Clock::ENTER_FRAME, owner.get(), [&] {
+        happened.emplace_back("frame");
+        if (happened.size() == 1) clock.callAfterFrame(owner.get(), [&] { happened.emplace_back("after its frame"); });
+    });
+    clock.callAfterFrame(owner.get(), [&] { happened.emplace_back("after the next frame"); });
+    clock.callAfterFrame(gone.get(), [&] { happened.emplace_back("for an owner that has gone"); });
+    gone.reset();
+
+    clock.advanceTo(clock.now() + Seconds(1));
+    EXPECT_THAT(happened, testing::IsEmpty());
+    runFrames(2);
+    EXPECT_THAT(happened, testing::ElementsAre("frame", "after the next frame", "after its frame", "frame"));
+}
+
 TEST_F(Time, TheSameSeedGivesTheSameDraws) {
     const auto firstDraw = [](uint64_t seed) {
         Random::getInstance().seed(seed);

@@ -215,7 +215,7 @@ void Zendrill::acceptWord(const MarkRecord& mark) {
     ZendrillVO::getInstance().addScore(mark.points);
     // The mark's own frame paints its points and the new score, so the word's row and the longer scroll bar wait for
     // the next one, which has little else to do.
-    Clock::getInstance().callLater(this, Milliseconds(0), [this, word = mark.word] {
+    Clock::getInstance().callAfterFrame(this, [this, word = mark.word] {
         _uiLayer->wordsMadeScroller().addToMe(make<WordRow>(word, GameLayout::MADE_WORD_SCROLLPANE_WIDTH), 0, true);
     });
     _notificationLayer->pointPopup().showPoints(mark.points);
