@@ -6,7 +6,7 @@
 namespace zd {
 
 void LockableScreen::createAdminLock() {
-    // Only a grand final is left through the lock, and making it takes as long as a frame.
+    // Only a grand final is left through the lock, and making it takes a good part of a frame.
     if (!ZendrillVO::getInstance().isGrandFinalBuild()) return;
     _passwordVerifier = adopt(make<PasswordVerifier>(_spriteRipper));
     centreMC(*_passwordVerifier);
