@@ -254,7 +254,12 @@ void Site::keep(const fs::path& real, const Loading& loading) {
         return;
     }
     found->second.bytes = loading.file->bytes.size() + loading.file->gzipped.size();
-    // The least recently asked for go first, this one too if it alone is more than may be kept.
+    // One that alone is more than may be kept is not kept, and puts none of the others out.
+    if (found->second.bytes > CACHE_BYTES) {
+        _files.erase(found);
+        return;
+    }
+    // The least recently asked for go first.
     for (;;) {
         size_t total = 0;
         auto oldest = _files.end();
