@@ -10,7 +10,6 @@
 namespace zd {
 namespace {
 
-constexpr const char* FRIEND_ID = "friendId";
 constexpr const char* KEY = "key";
 
 /// The three numbers, joined by hyphens, that the text ends with.
@@ -60,7 +59,7 @@ void ZDAvatarProxy::loadAvatar(int userId, const std::string& avatarPath) {
 
     QLLogger::debug("Requesting Avatar " + avatarPath + " for user #" + std::to_string(userId));
     const auto request = make<ZDAvatarRequest>(avatarPath);
-    request->meta = {{FRIEND_ID, userId}, {KEY, *key}};
+    request->meta = {{KEY, *key}};
     send(request);
 }
 
