@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zd {
 
@@ -31,6 +32,7 @@ void Clock::callLater(const Object* owner, Milliseconds delay, std::function<voi
 }
 
 void Clock::advanceTo(Milliseconds time) {
+    runCallsAfterFrame();
     while (!_calls.empty() && _calls.begin()->first <= time + CLOCK_TOLERANCE) {
         const auto due = _calls.extract(_calls.begin());
         _now = std::max(_now, due.key());
@@ -46,11 +48,18 @@ void Clock::callAfterFrame(const Object* owner, std::function<void()> callback) 
 void Clock::runFrame() {
     _frameTime = _now - std::exchange(_lastFrame, _now);
     for (const std::string_view phase : {BEGIN_FRAME, ENTER_FRAME, EXIT_FRAME}) broadcast(phase);
-    // The host draws the frame next, and only then moves the clock on to calls that are due.
-    for (DelayedCall& call : std::exchange(_afterFrame, {})) _calls.emplace(_now, std::move(call));
+    // The host draws the frame next, and only then makes these calls, or moves the clock on.
+    std::move(_afterFrame.begin(), _afterFrame.end(), std::back_inserter(_afterDrawnFrame));
+    _afterFrame.clear();
+}
+
+void Clock::runCallsAfterFrame() {
+    for (const DelayedCall& call : std::exchange(_afterDrawnFrame, {}))
+        if (call.owner) runTurn(call.callback);
 }
 
 std::optional<Milliseconds> Clock::nextCallTime() const {
+    if (!_afterDrawnFrame.empty()) return _now;
     if (_calls.empty()) return std::nullopt;
     return _calls.begin()->first;
 }

@@ -36,7 +36,8 @@ public:
     /// Calls back once after the delay, unless the owner has gone by then.
     void callLater(const Object* owner, Milliseconds delay, std::function<void()> callback);
     /// Calls back once the frame under way, or else the next, has been drawn, before the one after it; unless the owner
-    /// has gone by then. For work that can wait a frame, so that it does not add to one that is busy already.
+    /// has gone by then. For work that can wait a frame, so that it does not add to one that is busy already: a host
+    /// with time to spare makes the call as soon as the frame has been shown.
     void callAfterFrame(const Object* owner, std::function<void()> callback);
 
     /// For the host: says what the calendar time is now.
@@ -45,6 +46,8 @@ public:
     void advanceTo(Milliseconds time);
     /// For the host: raises the events of one frame.
     void runFrame();
+    /// For the host: makes the calls put off until a frame that has now been drawn. Moving on makes them too.
+    void runCallsAfterFrame();
     /// For the host: when the next delayed call falls due.
     std::optional<Milliseconds> nextCallTime() const;
 
@@ -63,6 +66,7 @@ private:
     Milliseconds _epochAtStart{1'800'000'000'000.0};
     std::multimap<Milliseconds, DelayedCall> _calls;
     std::vector<DelayedCall> _afterFrame;
+    std::vector<DelayedCall> _afterDrawnFrame;
 };
 
 /// A moment as the calendar and the app's clock both have it. The calendar goes on while the computer sleeps, when the

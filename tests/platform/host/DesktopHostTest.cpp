@@ -167,6 +167,23 @@ TEST_F(DesktopHostTest, ATimeInWhichTheProcessCouldNotRunIsPassedOverAsTheComput
     EXPECT_EQ(polls, 1);
 }
 
+TEST_F(DesktopHostTest, WorkPutOffUntilAFrameHasBeenDrawnIsDoneBeforeTheHostWaitsForTheNext) {
+    auto realNow = std::chrono::steady_clock::now();
+    host.reset();
+    host.emplace(WindowOptions{"Test", 400, 300}, nullptr, [&realNow] { return realNow; });
+    Clock& clock = Clock::getInstance();
+    clock.addEventListener(Clock::ENTER_FRAME, this, [&] {
+        heard.emplace_back("frame");
+        clock.callAfterFrame(this, [&] { heard.emplace_back("after it"); });
+    });
+    for (int frame = 0; frame < 2; ++frame) {
+        realNow += std::chrono::duration_cast<std::chrono::steady_clock::duration>(Clock::FRAME_LENGTH);
+        host->step();
+        heard.emplace_back("waits");
+    }
+    EXPECT_THAT(heard, ElementsAre("frame", "after it", "waits", "frame", "after it", "waits"));
+}
+
 TEST_F(DesktopHostTest, AStillSceneIsNotDrawnAgainAndSpareTimeGoesToUpcomingPictures) {
     const auto counter = Stage::getInstance().addChild(make<DrawCounter>());
     const auto announce = [this](const char* name) {

@@ -94,6 +94,8 @@ void SdlFrontEnd::runFrameIfDue() {
     _input.updateCursor();
     if (!_drawable) return;
     if (_input.windowShown() && Stage::getInstance().needsRedraw()) _window.canvas().present();
+    // What was put off until the frame had been drawn is done as soon as it has been shown.
+    Clock::getInstance().runCallsAfterFrame();
 
     // Waiting for the display can take all of a frame's spare time, so one picture is done in any case.
     while (const BitmapDataPtr picture = UpcomingPictures::getInstance().takeNext()) {

@@ -11,9 +11,6 @@ constexpr int MIN_BURST = 5;
 constexpr int MAX_BURST = 10;
 /// Up to this many drops on show, there are enough left for two more bursts.
 constexpr size_t BAKE_ABOVE = SplatLayer::NUM_SPLATS_IN_CACHE - 2 * MAX_BURST;
-/// Baking a drop costs a third of a quiet frame's work, so one a frame keeps the frames even; the cache is baked within
-/// two seconds, long before play fills it again.
-constexpr int BAKES_PER_FRAME = 1;
 
 /// In design pixels.
 constexpr int INNER_RADIUS = 50;
@@ -44,7 +41,6 @@ SplatLayer::SplatLayer(const SpriteRipperPtr& ripper) {
 }
 
 void SplatLayer::clearComponentData() {
-    Clock::getInstance().removeEventListeners(this);
     QLComponent::clearComponentData();
     removeChildren();
 }
@@ -63,7 +59,7 @@ void SplatLayer::makeSplats(Point centre, std::string_view color, const Tile& fl
     }
     if (_curSplatIndex <= BAKE_ABOVE) return;
     _curSplatIndex = _nextToBake = 0;
-    Clock::getInstance().addEventListener(Clock::ENTER_FRAME, this, &SplatLayer::bakeSome);
+    bakeAfterFrame();
 }
 
 void SplatLayer::placeDrop(Point centre, std::string_view color, int radius, double degrees) {
@@ -75,9 +71,17 @@ void SplatLayer::placeDrop(Point centre, std::string_view color, int radius, dou
     drop.setVisible(true);
 }
 
-void SplatLayer::bakeSome() {
-    for (int drop = 0; drop < BAKES_PER_FRAME && _nextToBake < NUM_SPLATS_IN_CACHE; ++drop) bakeNext();
-    if (_nextToBake == NUM_SPLATS_IN_CACHE) Clock::getInstance().removeEventListeners(this);
+void SplatLayer::bakeAfterFrame() {
+    // Baking a drop costs a third of a quiet frame's work, so one is baked after each frame has been shown; the cache
+    // is baked within two seconds, long before play fills it again.
+    if (std::exchange(_bakeQueued, true)) return;
+    Clock::getInstance().callAfterFrame(this, [this] {
+        _bakeQueued = false;
+        // Quick taps may have caught up with the baking meanwhile.
+        if (isCleared() || _nextToBake == NUM_SPLATS_IN_CACHE) return;
+        bakeNext();
+        if (_nextToBake < NUM_SPLATS_IN_CACHE) bakeAfterFrame();
+    });
 }
 
 void SplatLayer::bakeNext() {

@@ -21,7 +21,7 @@ public:
 
 private:
     void placeDrop(Point centre, std::string_view color, int radius, double degrees);
-    void bakeSome();
+    void bakeAfterFrame();
     void bakeNext();
 
     const std::shared_ptr<Sprite> _splatHolder = make<Sprite>();
@@ -30,6 +30,7 @@ private:
     size_t _curSplatIndex = 0;
     /// The drops from this index to the end of the cache are waiting to be baked.
     size_t _nextToBake = NUM_SPLATS_IN_CACHE;
+    bool _bakeQueued = false;
 };
 
 } // namespace zd
