@@ -9,8 +9,11 @@ namespace {
 
 constexpr int MIN_BURST = 5;
 constexpr int MAX_BURST = 10;
-/// Up to this many drops on show, there are enough left for two more bursts.
+/// Past this index, there are not enough drops left for two more bursts, and the next begins again at the first.
 constexpr size_t BAKE_ABOVE = SplatLayer::NUM_SPLATS_IN_CACHE - 2 * MAX_BURST;
+/// Baking a drop costs a third of a quiet frame's work, and a drop on show costs as much each frame as it is drawn,
+/// turned; so a burst is baked within a few frames, in the time that they leave over.
+constexpr int BAKES_AFTER_FRAME = 5;
 
 /// In design pixels.
 constexpr int INNER_RADIUS = 50;
@@ -57,37 +60,39 @@ void SplatLayer::makeSplats(Point centre, std::string_view color, const Tile& fl
         const int radius = MathTools::randomNumber(innerRadius, toInt(RING_RADIUS * scaleAmount()));
         placeDrop(centre, color, radius, MathTools::randomNumber(0, 360));
     }
-    if (_curSplatIndex <= BAKE_ABOVE) return;
-    _curSplatIndex = _nextToBake = 0;
     bakeAfterFrame();
+    if (_curSplatIndex > BAKE_ABOVE) _curSplatIndex = 0;
 }
 
 void SplatLayer::placeDrop(Point centre, std::string_view color, int radius, double degrees) {
-    // Quick taps can catch up with the baking.
-    if (_curSplatIndex == _nextToBake) bakeNext();
     SplatComp& drop = *_splatCache[_curSplatIndex++];
+    // Quick taps can catch up with the baking.
+    while (drop.visible()) bakeNext();
     drop.chooseRandomSplat(color);
     drop.setPosition(centre + Point{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))} * radius);
     drop.setVisible(true);
+    ++_dropsOnShow;
 }
 
 void SplatLayer::bakeAfterFrame() {
-    // Baking a drop costs a third of a quiet frame's work, so one is baked after each frame has been shown; the cache
-    // is baked within two seconds, long before play fills it again.
     if (std::exchange(_bakeQueued, true)) return;
     Clock::getInstance().callAfterFrame(this, [this] {
         _bakeQueued = false;
-        // Quick taps may have caught up with the baking meanwhile.
-        if (isCleared() || _nextToBake == NUM_SPLATS_IN_CACHE) return;
-        bakeNext();
-        if (_nextToBake < NUM_SPLATS_IN_CACHE) bakeAfterFrame();
+        if (isCleared()) return;
+        for (int baked = 0; baked < BAKES_AFTER_FRAME && _dropsOnShow > 0;) baked += bakeNext();
+        if (_dropsOnShow > 0) bakeAfterFrame();
     });
 }
 
-void SplatLayer::bakeNext() {
-    SplatComp& drop = *_splatCache[_nextToBake++];
-    if (drop.visible()) _mergedBitmap->merge(drop);
+bool SplatLayer::bakeNext() {
+    // Drops are baked in the order in which they were shown, going round the cache; those not shown are passed over.
+    SplatComp& drop = *_splatCache[_nextToBake];
+    _nextToBake = (_nextToBake + 1) % NUM_SPLATS_IN_CACHE;
+    if (!drop.visible()) return false;
+    _mergedBitmap->merge(drop);
     drop.setVisible(false);
+    --_dropsOnShow;
+    return true;
 }
 
 } // namespace zd

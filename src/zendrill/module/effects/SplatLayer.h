@@ -7,8 +7,9 @@ namespace zd {
 
 class Tile;
 
-/// Spatters slime around a tile that has landed back home. The drops are made once; when they run short, those on show
-/// are baked into one picture and used again. The layer takes no input.
+/// Spatters slime around a tile that has landed back home. The drops are made once and used again in turn; those on
+/// show are baked into one picture soon after they land, and at the latest when they are needed again. The layer takes
+/// no input.
 class SplatLayer : public QLComponent {
 public:
     static constexpr size_t NUM_SPLATS_IN_CACHE = 120;
@@ -22,14 +23,16 @@ public:
 private:
     void placeDrop(Point centre, std::string_view color, int radius, double degrees);
     void bakeAfterFrame();
-    void bakeNext();
+    /// Whether a drop on show was baked.
+    bool bakeNext();
 
     const std::shared_ptr<Sprite> _splatHolder = make<Sprite>();
     const std::shared_ptr<MergedPicture> _mergedBitmap = make<MergedPicture>(screenResX(), screenResY());
     std::vector<std::shared_ptr<SplatComp>> _splatCache;
     size_t _curSplatIndex = 0;
-    /// The drops from this index to the end of the cache are waiting to be baked.
-    size_t _nextToBake = NUM_SPLATS_IN_CACHE;
+    /// The drops on show are those from this index on, round the cache.
+    size_t _nextToBake = 0;
+    size_t _dropsOnShow = 0;
     bool _bakeQueued = false;
 };
 

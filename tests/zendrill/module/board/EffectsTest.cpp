@@ -54,7 +54,8 @@ TEST_F(EffectsTest, DropsSprayOnPastTheTileAndInARingInItsColour) {
     const Point centre = centreOf('C');
     drag(centre, centre + Point{600, 0});
     const std::string color = board->curStageTile()->slimeColor();
-    runFrames(10);
+    // The drops are baked soon after the tile lands.
+    for (int frame = 0; frame < 10 && drops().empty(); ++frame) runFrames(1);
 
     ASSERT_THAT(drops(), SizeIs(16));
     EXPECT_NEAR((drops().front()->position() - (centre - Point{125, 0})).length(), 0, 0.001);
@@ -75,20 +76,24 @@ TEST_F(EffectsTest, DropsAreBakedWhereTheyLieAndCostNoMemoryBefore) {
             for (int x = 0; x < shown.width(); ++x) slimed.push_back(shown.at(x, y).g > 0);
         return slimed;
     };
-    for (int count = 0; count < 5; ++count) tap();
-    runFrames(60);
-    EXPECT_THAT(drops(), SizeIs(100));
-    EXPECT_TRUE(splats->children().back()->contentBounds().isEmpty());
-
-    // The seventh tap needs drops that are still waiting to be baked.
     tap();
-    const std::vector<bool> expected = slimedPixels();
-    tap();
-    const std::vector<bool> beforeBaking = slimedPixels();
-    for (size_t pixel = 0; pixel < expected.size(); ++pixel) ASSERT_TRUE(beforeBaking[pixel] || !expected[pixel]);
-    runFrames(SplatLayer::NUM_SPLATS_IN_CACHE);
     EXPECT_THAT(drops(), SizeIs(20));
-    EXPECT_TRUE(slimedPixels() == beforeBaking);
+    EXPECT_TRUE(splats->children().back()->contentBounds().isEmpty());
+    const std::vector<bool> shown = slimedPixels();
+    runFrames(10);
+    EXPECT_THAT(drops(), IsEmpty());
+    EXPECT_TRUE(slimedPixels() == shown);
+
+    // With no frame between them, the eighth tap needs drops that the second showed, and bakes them first.
+    for (int count = 2; count < 8; ++count) tap();
+    const std::vector<bool> beforeReuse = slimedPixels();
+    tap();
+    const std::vector<bool> afterReuse = slimedPixels();
+    for (size_t pixel = 0; pixel < afterReuse.size(); ++pixel) ASSERT_TRUE(afterReuse[pixel] || !beforeReuse[pixel]);
+    EXPECT_THAT(drops(), SizeIs(SplatLayer::NUM_SPLATS_IN_CACHE));
+    runFrames(60);
+    EXPECT_THAT(drops(), IsEmpty());
+    EXPECT_TRUE(slimedPixels() == afterReuse);
 }
 
 } // namespace
