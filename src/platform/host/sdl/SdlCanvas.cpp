@@ -151,7 +151,9 @@ void SdlCanvas::drawQuad(const Rect& rect, const Matrix& transform, Pixel colour
                          const Rect& source) {
     const Matrix toWindow = _view * transform;
     const bool turned = std::abs(toWindow.b) > TURN_UNSEEN || std::abs(toWindow.c) > TURN_UNSEEN;
-    if (_software && texture && turned && drawTurned(rect, toWindow, colour, texture, source)) return;
+    if (_software && texture && (turned ? drawTurned(rect, toWindow, colour, texture, source)
+                                        : drawUpright(rect, toWindow, colour, texture, source)))
+        return;
     const auto corner = [&](int across, int down) {
         const Point position = toWindow.map(Point{rect.x + across * rect.width, rect.y + down * rect.height});
         return SDL_Vertex{{float(position.x), float(position.y)},
@@ -161,6 +163,39 @@ void SdlCanvas::drawQuad(const Rect& rect, const Matrix& transform, Pixel colour
     const SDL_Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr int TRIANGLES[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer.get(), texture, corners, 4, TRIANGLES, 6);
+}
+
+bool SdlCanvas::drawUpright(const Rect& rect, const Matrix& toWindow, Pixel colour, SDL_Texture* texture,
+                            const Rect& source) {
+    // A mirrored picture is no rectangle to SDL.
+    if (toWindow.a <= 0 || toWindow.d <= 0) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const Rect texels{source.x * width, source.y * height, source.width * width, source.height * height};
+    const SDL_Rect part{roundToInt(texels.x), roundToInt(texels.y), roundToInt(texels.right()) - roundToInt(texels.x),
+                        roundToInt(texels.bottom()) - roundToInt(texels.y)};
+    // Only whole texels are copied so; a part drawn in from its edges for smoothing is drawn as a quad.
+    constexpr double UNSEEN_TEXEL = 1e-6;
+    if (std::abs(texels.x - part.x) > UNSEEN_TEXEL || std::abs(texels.y - part.y) > UNSEEN_TEXEL ||
+        std::abs(texels.right() - (part.x + part.w)) > UNSEEN_TEXEL ||
+        std::abs(texels.bottom() - (part.y + part.h)) > UNSEEN_TEXEL)
+        return false;
+    const Point first = toWindow.map(rect.topLeft());
+    const Point last = toWindow.map(Point{rect.right(), rect.bottom()});
+    const SDL_FRect target{float(first.x), float(first.y), float(last.x) - float(first.x),
+                           float(last.y) - float(first.y)};
+
+    const bool tinted = colour != Pixel{255, 255, 255, 255};
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+    }
+    const bool drawn = SDL_RenderCopyF(_renderer.get(), texture, &part, &target) == 0;
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    return drawn;
 }
 
 bool SdlCanvas::drawTurned(const Rect& rect, const Matrix& toWindow, Pixel colour, SDL_Texture* texture,

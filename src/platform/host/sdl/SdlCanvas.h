@@ -44,6 +44,9 @@ private:
     void drawStage();
     /// `source` is the part of the texture, in fractions of its size.
     void drawQuad(const Rect& rect, const Matrix& transform, Pixel colour, SDL_Texture* texture, const Rect& source);
+    /// SDL's own renderer copies whole texels to a rectangle at a fraction of the cost of two triangles. False if the
+    /// picture is mirrored or its part is not in whole texels.
+    bool drawUpright(const Rect& rect, const Matrix& toWindow, Pixel colour, SDL_Texture* texture, const Rect& source);
     /// SDL's own renderer draws triangles unsmoothed, but turns a whole picture smoothly. False if it is skewed.
     bool drawTurned(const Rect& rect, const Matrix& toWindow, Pixel colour, SDL_Texture* texture, const Rect& source);
 

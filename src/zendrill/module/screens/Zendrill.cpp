@@ -213,8 +213,8 @@ void Zendrill::logWord(const MarkRecord& mark) {
 
 void Zendrill::acceptWord(const MarkRecord& mark) {
     ZendrillVO::getInstance().addScore(mark.points);
-    // The mark's own frame paints its points and the new score, so the word's row and the longer scroll bar wait for
-    // the next one, which has little else to do.
+    // The mark's own frame paints its points and the new score, so the word's row and the longer scroll bar are made
+    // once it has been shown.
     Clock::getInstance().callAfterFrame(this, [this, word = mark.word] {
         _uiLayer->wordsMadeScroller().addToMe(make<WordRow>(word, GameLayout::MADE_WORD_SCROLLPANE_WIDTH), 0, true);
     });
