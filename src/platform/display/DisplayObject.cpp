@@ -3,6 +3,8 @@
 #include "platform/display/Canvas.h"
 #include "platform/display/Stage.h"
 
+#include <cmath>
+
 namespace zd {
 namespace {
 
@@ -105,10 +107,20 @@ bool DisplayObject::hitTestPoint(Point stagePoint, bool byShape) const {
 }
 
 DisplayObject::Hit DisplayObject::hit(Point parentPoint) const {
-    const auto toLocal = _visible && !_isMask ? transform().inverted() : std::nullopt;
-    if (!toLocal) return {};
-    const Point point = toLocal->map(parentPoint);
-    return _mask && !_mask->getBounds(*this).contains(point) ? Hit{} : hitContent(point);
+    if (!_visible || _isMask) return {};
+    std::optional<Point> point;
+    if (_rotation == 0) {
+        // The general inverse gives these same figures for a scaling and a move, at several times the cost; hit tests
+        // go through the whole stage several times a frame.
+        const double determinant = _scaleX * _scaleY;
+        const double across = _scaleY / determinant, down = _scaleX / determinant;
+        if (std::isnormal(determinant))
+            point = {across * parentPoint.x + across * -x(), down * parentPoint.y + down * -y()};
+    } else if (const auto toLocal = transform().inverted()) {
+        point = toLocal->map(parentPoint);
+    }
+    if (!point) return {};
+    return _mask && !_mask->getBounds(*this).contains(*point) ? Hit{} : hitContent(*point);
 }
 
 void DisplayObject::draw(Canvas& canvas, const Matrix& parentTransform, double parentAlpha) const {

@@ -83,8 +83,7 @@ DisplayObject::Hit Sprite::hitContent(Point point) const {
         if (hit.target && _mouseChildren) return hit;
         found = true;
         // A bare picture counts as part of this sprite and covers what is below; a child that opted out does not.
-        const bool optedOut = _mouseChildren && dynamic_cast<const InteractiveObject*>(child->get());
-        if (self && !optedOut) break;
+        if (self && !(_mouseChildren && dynamic_cast<const InteractiveObject*>(child->get()))) break;
     }
     return {found, found ? self : nullptr};
 }
