@@ -91,9 +91,10 @@ void SdlFrontEnd::runFrameIfDue() {
     _nextFrame = std::max(_nextFrame + Clock::FRAME_LENGTH, start);
 
     Clock::getInstance().runFrame();
+    if (_drawable && _input.windowShown() && Stage::getInstance().needsRedraw()) _window.canvas().present();
+    // The pointer takes its new look as the frame is shown: it is a request to the window system of its own.
     _input.updateCursor();
     if (!_drawable) return;
-    if (_input.windowShown() && Stage::getInstance().needsRedraw()) _window.canvas().present();
     // What was put off until the frame had been drawn is done as soon as it has been shown.
     Clock::getInstance().runCallsAfterFrame();
 
