@@ -16,7 +16,8 @@ public:
     void frameDrawn();
 
     /// For each frame drawn, the processor time of its input, timers, logic, painting, uploads and draw calls.
-    /// What is put off until the frame has been shown, what is painted ahead then, and what other cores do, is not in it.
+    /// What is put off until the frame has been shown, what is painted ahead then and what other cores do are not in
+    /// it.
     std::vector<Milliseconds> work;
     /// The same for the frames of play alone.
     std::vector<Milliseconds> workInPlay;
