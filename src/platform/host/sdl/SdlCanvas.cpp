@@ -151,8 +151,9 @@ void SdlCanvas::drawQuad(const Rect& rect, const Matrix& transform, Pixel colour
                          const Rect& source) {
     const Matrix toWindow = _view * transform;
     const bool turned = std::abs(toWindow.b) > TURN_UNSEEN || std::abs(toWindow.c) > TURN_UNSEEN;
-    if (_software && texture && (turned ? drawTurned(rect, toWindow, colour, texture, source)
-                                        : drawUpright(rect, toWindow, colour, texture, source)))
+    if (_software && texture &&
+        (turned ? drawTurned(rect, toWindow, colour, texture, source)
+                : drawUpright(rect, toWindow, colour, texture, source)))
         return;
     const auto corner = [&](int across, int down) {
         const Point position = toWindow.map(Point{rect.x + across * rect.width, rect.y + down * rect.height});
