@@ -10,7 +10,7 @@ namespace {
 constexpr int MIN_BURST = 5;
 constexpr int MAX_BURST = 10;
 /// Past this index, there are not enough drops left for two more bursts, and the next begins again at the first.
-constexpr size_t BAKE_ABOVE = SplatLayer::NUM_SPLATS_IN_CACHE - 2 * MAX_BURST;
+constexpr size_t START_AGAIN_ABOVE = SplatLayer::NUM_SPLATS_IN_CACHE - 2 * MAX_BURST;
 /// Baking a drop costs a third of a quiet frame's work, and a drop on show costs as much each frame as it is drawn,
 /// turned; so a burst is baked within a few frames, in the time that they leave over.
 constexpr int BAKES_AFTER_FRAME = 5;
@@ -61,7 +61,7 @@ void SplatLayer::makeSplats(Point centre, std::string_view color, const Tile& fl
         placeDrop(centre, color, radius, MathTools::randomNumber(0, 360));
     }
     bakeAfterFrame();
-    if (_curSplatIndex > BAKE_ABOVE) _curSplatIndex = 0;
+    if (_curSplatIndex > START_AGAIN_ABOVE) _curSplatIndex = 0;
 }
 
 void SplatLayer::placeDrop(Point centre, std::string_view color, int radius, double degrees) {
