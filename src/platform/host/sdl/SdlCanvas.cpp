@@ -38,6 +38,41 @@ Rect keptApart(const PixelRect& part, const BitmapData& bitmap) {
 /// How far from upright a picture may be turned and still be drawn as an upright one.
 constexpr double TURN_UNSEEN = 1e-6;
 
+/// A part of a texture, given in fractions of its size, in the texture's texels.
+struct Texels {
+    SDL_Rect part;
+    /// Whether the part's edges fall between texels, so that it takes each of its texels whole.
+    bool whole;
+};
+
+Texels texelsOf(SDL_Texture* texture, const Rect& source) {
+    constexpr double UNSEEN_TEXEL = 1e-6;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const double edges[] = {source.x * width, source.y * height, source.right() * width, source.bottom() * height};
+    const int left = roundToInt(edges[0]), top = roundToInt(edges[1]);
+    const int right = roundToInt(edges[2]), bottom = roundToInt(edges[3]);
+    const bool whole = std::abs(edges[0] - left) <= UNSEEN_TEXEL && std::abs(edges[1] - top) <= UNSEEN_TEXEL &&
+                       std::abs(edges[2] - right) <= UNSEEN_TEXEL && std::abs(edges[3] - bottom) <= UNSEEN_TEXEL;
+    return {{left, top, right - left, bottom - top}, whole};
+}
+
+/// Draws with the texture tinted by the colour, and leaves it untinted.
+template <class Draw>
+bool drawTinted(SDL_Texture* texture, Pixel colour, Draw draw) {
+    const bool tinted = colour != Pixel{255, 255, 255, 255};
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+    }
+    const bool drawn = draw();
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    return drawn;
+}
+
 /// The index by which SDL knows the renderer, or -1 for any.
 int rendererIndex(SdlCanvas::Renderer renderer) {
     if (renderer == SdlCanvas::Renderer::Any) return -1;
@@ -170,33 +205,15 @@ bool SdlCanvas::drawUpright(const Rect& rect, const Matrix& toWindow, Pixel colo
                             const Rect& source) {
     // A mirrored picture is no rectangle to SDL.
     if (toWindow.a <= 0 || toWindow.d <= 0) return false;
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const Rect texels{source.x * width, source.y * height, source.width * width, source.height * height};
-    const SDL_Rect part{roundToInt(texels.x), roundToInt(texels.y), roundToInt(texels.right()) - roundToInt(texels.x),
-                        roundToInt(texels.bottom()) - roundToInt(texels.y)};
     // Only whole texels are copied so; a part drawn in from its edges for smoothing is drawn as a quad.
-    constexpr double UNSEEN_TEXEL = 1e-6;
-    if (std::abs(texels.x - part.x) > UNSEEN_TEXEL || std::abs(texels.y - part.y) > UNSEEN_TEXEL ||
-        std::abs(texels.right() - (part.x + part.w)) > UNSEEN_TEXEL ||
-        std::abs(texels.bottom() - (part.y + part.h)) > UNSEEN_TEXEL)
-        return false;
+    const Texels texels = texelsOf(texture, source);
+    if (!texels.whole) return false;
     const Point first = toWindow.map(rect.topLeft());
     const Point last = toWindow.map(Point{rect.right(), rect.bottom()});
     const SDL_FRect target{float(first.x), float(first.y), float(last.x) - float(first.x),
                            float(last.y) - float(first.y)};
-
-    const bool tinted = colour != Pixel{255, 255, 255, 255};
-    if (tinted) {
-        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(texture, colour.a);
-    }
-    const bool drawn = SDL_RenderCopyF(_renderer.get(), texture, &part, &target) == 0;
-    if (tinted) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    return drawn;
+    return drawTinted(texture, colour,
+                      [&] { return SDL_RenderCopyF(_renderer.get(), texture, &texels.part, &target) == 0; });
 }
 
 bool SdlCanvas::drawTurned(const Rect& rect, const Matrix& toWindow, Pixel colour, SDL_Texture* texture,
@@ -209,23 +226,16 @@ bool SdlCanvas::drawTurned(const Rect& rect, const Matrix& toWindow, Pixel colou
     const SDL_FRect target{static_cast<float>(centre.x - across * rect.width / 2),
                            static_cast<float>(centre.y - down * rect.height / 2),
                            static_cast<float>(across * rect.width), static_cast<float>(down * rect.height)};
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const int left = roundToInt(source.x * width), top = roundToInt(source.y * height);
-    const SDL_Rect part{left, top, roundToInt(source.right() * width) - left,
-                        roundToInt(source.bottom() * height) - top};
+    const SDL_Rect part = texelsOf(texture, source).part;
     const bool mirrored = toWindow.a * toWindow.d - toWindow.b * toWindow.c < 0;
 
     // Blended, a turned picture's edges are smoothed too.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
-    const bool drawn =
-        SDL_RenderCopyExF(_renderer.get(), texture, &part, &target, toDegrees(std::atan2(toWindow.b, toWindow.a)),
-                          nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return drawn;
+    return drawTinted(texture, colour, [&] {
+        return SDL_RenderCopyExF(_renderer.get(), texture, &part, &target,
+                                 toDegrees(std::atan2(toWindow.b, toWindow.a)), nullptr,
+                                 mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
+    });
 }
 
 } // namespace zd
